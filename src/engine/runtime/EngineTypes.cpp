@@ -1,0 +1,11 @@
+#include "engine/runtime/EngineTypes.h"
+
+namespace engine {
+
+// Each of these is defined in the Types.cpp of its module.
+
+void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
+    // One line a module.
+}
+
+}  // namespace engine
