@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Stored data could not be read or written. The message says which and why.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The bytes of a file, or nothing when there is no such file. Throws StorageError when it can't be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes a neighbouring file, flushes it and renames it over `path`, making the folder if need be. Whenever this
+/// fails (StorageError) or the process dies, `path` holds either all of its old bytes or all of the new.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes a file if it is there. Throws StorageError when it stays.
+void RemoveFile(const std::filesystem::path& path);
+
+/// Keeps bytes that made no sense in the data folder's "unreadable" folder, under a name that begins with `name`,
+/// and returns the file. The same bytes are kept once. Throws StorageError when they can't be kept.
+std::filesystem::path SetAside(std::string_view name, std::string_view bytes);
+
+/// Turns any text into the name of a file that can't leave its folder, and back.
+std::string EscapeFileName(std::string_view text);
+std::string UnescapeFileName(std::string_view name);
+
+}  // namespace engine
