@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class Node;
+struct Reader;
+
 /// A date and time as the device's wall clock shows it: local, without a zone, so every day has 24 hours.
 /// Arithmetic stays within the years 1 to 9999. A default DateTime is Min(), which stands for "never".
 class DateTime {
@@ -18,7 +21,7 @@ public:
 
     static constexpr DateTime Min() { return {}; }
     static DateTime Max();
-    /// The device's clock. It moves once a frame, and the player can set it back.
+    /// The device's clock. The player can set it back.
     static DateTime Now();
     static DateTime Today() { return Now().Date(); }
 
@@ -31,6 +34,9 @@ public:
     static std::optional<DateTime> Parse(std::string_view text);
     /// "2027-03-01 09:30:00", followed by ".250000" when there is a fraction of a second.
     std::string ToString() const;
+    /// Content and saves hold that text.
+    void Read(const Node& node, const Reader&);
+    Node Write() const;
 
     /// The midnight with which this day began.
     DateTime Date() const { return *this - TimeOfDay(); }

@@ -34,8 +34,11 @@ public:
 
     static Device& Current();
 
-    /// Moves the clock and takes the queued input. The runtime calls it at the start of every frame.
+    /// Moves a simulated clock and takes the queued input. The runtime calls it at the start of every frame.
     void BeginFrame(double realSeconds);
+
+    /// The wall clock.
+    DateTime Now();
 
     /// Where saves, preferences and downloads live. It exists, and this process alone uses it.
     const std::filesystem::path& DataFolder();
@@ -52,7 +55,7 @@ public:
     int unsafeBottom = 0;
     float dpi = 96;
 
-    // A real device overwrites these two every frame.
+    // A real device overwrites these two whenever its clock is read.
     DateTime now{2027, 3, 1, 9};
     TimeSpan utcOffset;
 

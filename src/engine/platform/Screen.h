@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 
 namespace engine {
 
@@ -24,5 +25,8 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 };
+
+/// Reads "540x960". Throws std::invalid_argument for anything but two sensible numbers of pixels.
+glm::ivec2 ParseScreenSize(const std::string& text);
 
 }  // namespace engine
