@@ -16,11 +16,11 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 /// A run on simulated time with a data folder of its own, which sees tests/assets in front of the shipped assets.
 /// The test fails if an error is logged and not taken.
-class TestRun {
+class TestRun : public engine::Tracked {
 public:
     /// `prepare` runs at every boot, before anything is loaded.
     explicit TestRun(engine::Program program = {}, std::function<void()> prepare = {});
-    ~TestRun();
+    ~TestRun() override;
 
     void Frames(int count = 1);
     /// Runs frames for so many real seconds.

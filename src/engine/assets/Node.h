@@ -56,6 +56,8 @@ public:
     /// For hand-written readers: fails on any other key.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
+    /// A copy of this map without one key.
+    Node Without(std::string_view key) const;
     Node& Append(Node item);
     /// Adds or replaces.
     Node& Set(std::string key, Node value);

@@ -51,6 +51,8 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         bool started = false;
+        bool failed = false;
+        bool advancing = false;
         Wait wait;
         double deadline = 0;
         std::int64_t yieldFrame = 0;
@@ -65,12 +67,13 @@ public:
 
     /// Starts the routine, or goes on with it if its wait is over. What the routine throws ends it and is rethrown.
     void Advance(RoutinePhase phase = RoutinePhase::Update);
-    bool IsDone() const { return !m_handle || m_handle.done(); }
+    bool IsDone() const { return !m_handle || m_handle.done() || m_handle.promise().failed; }
 
 private:
     using Handle = std::coroutine_handle<promise_type>;
     explicit Routine(Handle handle) : m_handle(handle) {}
     bool IsDue(RoutinePhase phase) const;
+    void Resume(RoutinePhase phase);
 
     Handle m_handle;
 };
@@ -93,5 +96,7 @@ private:
 
 /// Goes on with every routine that waits for this phase, in the order they were started.
 void AdvanceRoutines(RoutinePhase phase);
+/// Frees the routines that have ended. Never call it from inside one.
+void DropEndedRoutines();
 
 }  // namespace engine

@@ -60,6 +60,12 @@ Event<Scene&>& OnLoaded();
 /// Every root object of every scene, the kept ones first.
 std::vector<Object*> AllRoots();
 
+/// For the runtime: the program's scene list, a load that doesn't wait, the loads that are due, and the end of the run.
+void SetBuildList(std::vector<std::string> paths);
+void LoadNow(int buildIndex);
+void AdvanceLoads();
+void UnloadAll();
+
 /// Searches of every scene are slow: they are for start-up and for tools.
 Ref<Object> Find(std::string_view name, Search search = Search::ActiveOnly);
 template <class T>
