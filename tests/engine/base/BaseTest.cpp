@@ -25,7 +25,7 @@ TEST(Math, DegenerateInputGivesNoNaN) {
 TEST(Math, RotationsAreLeftHandedAndSurviveARoundTrip) {
     EXPECT_LT(Distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
     EXPECT_LT(Distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5f);
-    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(300, 200, 100), Vec3(90, 45, 10)}) {
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(300, 200, 100), Vec3(90, 45, 10)}) {
         EXPECT_LT(Angle(Euler(ToEuler(Euler(angles))), Euler(angles)), 0.1f);
     }
 }
