@@ -1,0 +1,10 @@
+#include "engine/assets/Reflect.h"
+#include "game/save/GameSaveData.h"
+
+namespace game {
+
+void RegisterSaveTypes(engine::TypeRegistry& types) {
+    types.Add<GameSaveData>();
+}
+
+}  // namespace game
