@@ -1,7 +1,5 @@
 #include "support/TestRun.h"
 
-#include <cstdlib>
-
 #include "engine/assets/Content.h"
 #include "engine/base/Build.h"
 
@@ -9,20 +7,9 @@ namespace test {
 
 using namespace engine;
 
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stockade-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made");
-    return pattern;
-}
-
-}  // namespace
-
 TestRun::TestRun(Program program, std::function<void()> prepare)
     : m_program(std::move(program)),
       m_options{.assetFolders = {Build::SourceFolder() / "tests/assets", Build::SourceFolder() / "assets"},
-                .dataFolder = MakeTemporaryFolder(),
                 .prepare = std::move(prepare)} {
     Log::SetPrintThreshold(Severity::Exception);
     Log::OnMessage().Add(this, &TestRun::Hear);
@@ -31,7 +18,6 @@ TestRun::TestRun(Program program, std::function<void()> prepare)
 
 TestRun::~TestRun() {
     m_runtime.reset();
-    std::filesystem::remove_all(m_options.dataFolder);
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "errors were logged";
 }
 
@@ -39,7 +25,9 @@ void TestRun::Frames(int count) {
     for (int i = 0; i < count; ++i) m_runtime->Frame(kFrame);
 }
 
-void TestRun::Wait(float seconds) { Frames(RoundToInt(seconds / kFrame)); }
+void TestRun::Wait(float seconds) {
+    Frames(RoundToInt(seconds / kFrame));
+}
 
 void TestRun::Restart(const std::function<void()>& between) {
     m_runtime.reset();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Object.h"
 
@@ -35,11 +36,12 @@ public:
     std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
     std::vector<std::string> TakeInfos() { return std::exchange(m_infos, {}); }
     engine::Runtime& Runtime() { return *m_runtime; }
-    const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
+    const std::filesystem::path& DataFolder() { return m_device.DataFolder(); }
 
 private:
     void Hear(const engine::LogMessage& message);
 
+    engine::Device m_device;
     engine::Program m_program;
     engine::RunOptions m_options;
     std::unique_ptr<engine::Runtime> m_runtime;

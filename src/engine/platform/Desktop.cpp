@@ -26,10 +26,10 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LCTRL, Key::LeftControl},
 };
 
-volatile std::sig_atomic_t s_quitSignalled = 0;
+volatile std::sig_atomic_t g_quitSignalled = 0;
 
 void OnQuitSignal(int) {
-    s_quitSignalled = 1;
+    g_quitSignalled = 1;
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -82,11 +82,16 @@ void QueueInput(const SDL_Event& event, glm::vec2 windowPoints) {
 
 void Note(const SDL_WindowEvent& event, DesktopState& state) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: state.focused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            state.focused = true;
+            state.minimised = false;
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             state.focused = false;
             Input::QueueCancel();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: state.needsRepaint = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: state.minimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: state.minimised = false; break;
@@ -97,7 +102,7 @@ void Note(const SDL_WindowEvent& event, DesktopState& state) {
 }  // namespace
 
 Desktop::Desktop(const Window& window) : m_window(window) {
-    s_quitSignalled = 0;
+    g_quitSignalled = 0;
     for (const int signal : kQuitSignals) std::signal(signal, OnQuitSignal);
     MeasureScreen();
 }
@@ -107,6 +112,7 @@ Desktop::~Desktop() {
 }
 
 const DesktopState& Desktop::Poll() {
+    m_state.needsRepaint = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -119,7 +125,7 @@ const DesktopState& Desktop::Poll() {
             QueueInput(event, glm::max(m_window.PointSize(), 1));
         }
     }
-    if (s_quitSignalled) m_state.quitRequested = true;
+    if (g_quitSignalled) m_state.quitRequested = true;
     return m_state;
 }
 

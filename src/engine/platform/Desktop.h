@@ -9,6 +9,9 @@ struct DesktopState {
     bool focused = true;
     bool minimised = false;
     bool quitRequested = false;  // the window was closed, or the process was asked to end
+    bool needsRepaint = false;   // since the last poll it was uncovered or resized
+
+    bool InForeground() const { return focused && !minimised; }
 };
 
 /// Connects a window to the current device: mouse, fingers and keys go to Input, and its size to Screen.

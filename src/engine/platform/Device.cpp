@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kDataFolderName = "stockade";
 constexpr std::array<std::string_view, 3> kPageSchemes{"https://", "http://", "market://"};
 
-Device* s_current = nullptr;  // not a RunLocal: a device outlives its runs
+Device* g_current = nullptr;  // not a RunLocal: a device outlives its runs
 
 }  // namespace
 
@@ -38,18 +38,18 @@ Device::Device(Kind kind, std::filesystem::path dataFolder, bool makeCurrent)
         m_dataFolder = std::filesystem::absolute(m_dataFolder);
         m_lock = std::make_unique<FolderLock>(m_dataFolder);
     }
-    if (makeCurrent) m_previous = std::exchange(s_current, this);
+    if (makeCurrent) m_previous = std::exchange(g_current, this);
 }
 
 Device::~Device() {
-    if (s_current == this) s_current = m_previous;
+    if (g_current == this) g_current = m_previous;
     std::error_code ignored;
     if (m_folderIsTemporary) std::filesystem::remove_all(m_dataFolder, ignored);
 }
 
 Device& Device::Current() {
     static RunLocal<Fallback> fallback;
-    return s_current ? *s_current : fallback->device;
+    return g_current ? *g_current : fallback->device;
 }
 
 void Device::BeginFrame(double realSeconds) {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/base/Build.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ fs::path MakeTemporaryFolder() {
     return path;
 }
 
-fs::path FindAssetsFolder(const fs::path& fallback) {
+fs::path FindAssetsFolder() {
     // Other programs have "assets" too; ours is known by its scenes and shaders.
     const auto isOurs = [](const fs::path& folder) {
         std::error_code unreadable;
@@ -38,6 +40,7 @@ fs::path FindAssetsFolder(const fs::path& fallback) {
     for (fs::path folder = executable.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
         if (isOurs(folder / "assets")) return folder / "assets";
     }
+    const fs::path fallback = Build::SourceFolder() / "assets";
     if (fs::is_directory(fallback)) return fallback;
     throw std::runtime_error(fmt::format("The game's \"assets\" folder is neither beside {} nor at {}.",
                                          executable.string(), fallback.string()));

@@ -11,9 +11,9 @@ std::filesystem::path UserDataFolder(std::string_view application);
 /// A new, empty folder among the system's temporary files. The caller removes it.
 std::filesystem::path MakeTemporaryFolder();
 
-/// The "assets" folder beside the executable or in the nearest folder above it, else `fallback`; the working
-/// directory plays no part. Throws std::runtime_error when there is none.
-std::filesystem::path FindAssetsFolder(const std::filesystem::path& fallback);
+/// The "assets" folder beside the executable or in the nearest folder above it, else the source tree's; the
+/// working directory plays no part. Throws std::runtime_error when there is none.
+std::filesystem::path FindAssetsFolder();
 
 /// Claims a folder for this process, making it if need be. The claim ends with the object or with the process.
 class FolderLock {

@@ -13,28 +13,28 @@ struct Motor {
         if (enabled) history = {history.count + 1, kind, seconds};
     }
 };
-RunLocal<Motor> s_motor;
+RunLocal<Motor> g_motor;
 
 }  // namespace
 
 void Haptics::Play(HapticKind kind) {
-    if (kind != HapticKind::None) s_motor->Record(kind, 0);
+    if (kind != HapticKind::None) g_motor->Record(kind, 0);
 }
 
 void Haptics::Vibrate(float seconds) {
-    s_motor->Record(HapticKind::None, seconds);
+    g_motor->Record(HapticKind::None, seconds);
 }
 
 bool Haptics::IsEnabled() {
-    return s_motor->enabled;
+    return g_motor->enabled;
 }
 
 void Haptics::SetEnabled(bool enabled) {
-    s_motor->enabled = enabled;
+    g_motor->enabled = enabled;
 }
 
 const Haptics::History& Haptics::Played() {
-    return s_motor->history;
+    return g_motor->history;
 }
 
 }  // namespace engine

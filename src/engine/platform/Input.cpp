@@ -121,76 +121,76 @@ struct InputState {
     }
 };
 
-RunLocal<InputState> s_input;
+RunLocal<InputState> g_input;
 
 }  // namespace
 
 std::span<const Touch> Input::Touches() {
-    return s_input->touches;
+    return g_input->touches;
 }
 
 glm::vec2 Input::PointerPosition() {
-    return s_input->pointer;
+    return g_input->pointer;
 }
 
 float Input::Scroll() {
-    return s_input->scroll;
+    return g_input->scroll;
 }
 
 bool Input::IsHeld(Key key) {
-    return s_input->held[Bit(key)];
+    return g_input->held[Bit(key)];
 }
 
 bool Input::WasPressed(Key key) {
-    return s_input->pressed[Bit(key)];
+    return g_input->pressed[Bit(key)];
 }
 
 bool Input::WasTyped(Key key) {
-    return s_input->typed[Bit(key)];
+    return g_input->typed[Bit(key)];
 }
 
 bool Input::WasReleased(Key key) {
-    return s_input->released[Bit(key)];
+    return g_input->released[Bit(key)];
 }
 
 const std::string& Input::Text() {
-    return s_input->text;
+    return g_input->text;
 }
 
 void Input::QueueTouchDown(glm::vec2 position, int finger) {
-    s_input->queue.emplace_back(FingerDown{finger, position});
+    g_input->queue.emplace_back(FingerDown{finger, position});
 }
 
 void Input::QueueTouchMove(glm::vec2 position, int finger) {
-    s_input->queue.emplace_back(FingerMove{finger, position});
+    g_input->queue.emplace_back(FingerMove{finger, position});
 }
 
 void Input::QueueTouchUp(glm::vec2 position, int finger) {
-    s_input->queue.emplace_back(FingerUp{finger, position});
+    g_input->queue.emplace_back(FingerUp{finger, position});
 }
 
 void Input::QueueScroll(float notches) {
-    s_input->queue.emplace_back(Wheel{notches});
+    g_input->queue.emplace_back(Wheel{notches});
 }
 
 void Input::QueueKeyDown(Key key) {
-    s_input->queue.emplace_back(KeyChange{key, true});
+    g_input->queue.emplace_back(KeyChange{key, true});
 }
 
 void Input::QueueKeyUp(Key key) {
-    s_input->queue.emplace_back(KeyChange{key, false});
+    g_input->queue.emplace_back(KeyChange{key, false});
 }
 
 void Input::QueueText(std::string_view text) {
-    s_input->queue.emplace_back(std::string(text));
+    g_input->queue.emplace_back(std::string(text));
 }
 
 void Input::QueueCancel() {
-    s_input->queue.emplace_back(Cancel{});
+    g_input->queue.emplace_back(Cancel{});
 }
 
 void Input::BeginFrame() {
-    InputState& input = *s_input;
+    InputState& input = *g_input;
     input.ForgetLastFrame();
     const auto take = [&input](const auto& event) { return input.Take(event); };
     while (!input.queue.empty() && std::visit(take, input.queue.front())) input.queue.pop_front();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
+
+#include "engine/base/Strings.h"
 
 namespace engine {
 
@@ -13,8 +13,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
         "right",  "up",    "down",  "home", "end",       "leftshift", "leftcontrol"};
     static_assert(static_cast<int>(Key::Escape) + kNamesFromEscape.size() == static_cast<int>(Key::Count));
 
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = ToLower(name);
     if (lower == "back") return Key::Escape;
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return static_cast<Key>(lower[0] - 'a');
     const auto found = std::ranges::find(kNamesFromEscape, lower);

@@ -13,35 +13,35 @@ struct NotificationCentre {
     std::map<int, LocalNotification> scheduled;
     int lastId = 0;
 };
-RunLocal<NotificationCentre> s_centre;
+RunLocal<NotificationCentre> g_centre;
 
 }  // namespace
 
 void Notifications::RegisterChannel(const NotificationChannel& channel) {
-    s_centre->channels[channel.id] = channel;
+    g_centre->channels[channel.id] = channel;
 }
 
 int Notifications::Schedule(const LocalNotification& notification, const std::string& channelId) {
-    if (!s_centre->channels.contains(channelId)) {
+    if (!g_centre->channels.contains(channelId)) {
         throw std::invalid_argument("No notification channel is registered as \"" + channelId + "\"");
     }
-    const int id = ++s_centre->lastId;
-    s_centre->scheduled[id] = notification;
+    const int id = ++g_centre->lastId;
+    g_centre->scheduled[id] = notification;
     Log::Info("Notification {} at {}: {}: {}", id, notification.fireTime.ToString(), notification.title,
               notification.text);
     return id;
 }
 
 void Notifications::Cancel(int id) {
-    s_centre->scheduled.erase(id);
+    g_centre->scheduled.erase(id);
 }
 
 void Notifications::CancelAll() {
-    s_centre->scheduled.clear();
+    g_centre->scheduled.clear();
 }
 
 const std::map<int, LocalNotification>& Notifications::Scheduled() {
-    return s_centre->scheduled;
+    return g_centre->scheduled;
 }
 
 }  // namespace engine

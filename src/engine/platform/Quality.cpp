@@ -14,16 +14,16 @@ constexpr std::array<Quality, Quality::kLevelCount> kLevels{
     Quality{},
 };
 
-RunLocal<Quality> s_quality;
+RunLocal<Quality> g_quality;
 
 }  // namespace
 
 Quality& Quality::Current() {
-    return *s_quality;
+    return *g_quality;
 }
 
 void Quality::SelectLevel(int level) {
-    *s_quality = kLevels[static_cast<std::size_t>(std::clamp(level, 0, kLevelCount - 1))];
+    *g_quality = kLevels[static_cast<std::size_t>(std::clamp(level, 0, kLevelCount - 1))];
 }
 
 }  // namespace engine

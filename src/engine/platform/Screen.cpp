@@ -14,7 +14,7 @@ namespace {
 struct Pace {
     int targetFrameRate = 60;
 };
-RunLocal<Pace> s_pace;
+RunLocal<Pace> g_pace;
 
 }  // namespace
 
@@ -41,11 +41,11 @@ float Screen::Dpi() {
 }
 
 int Screen::TargetFrameRate() {
-    return s_pace->targetFrameRate;
+    return g_pace->targetFrameRate;
 }
 
 void Screen::SetTargetFrameRate(int framesPerSecond) {
-    s_pace->targetFrameRate = framesPerSecond;
+    g_pace->targetFrameRate = framesPerSecond;
 }
 
 glm::ivec2 ParseScreenSize(const std::string& text) {

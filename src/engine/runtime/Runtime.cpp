@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
@@ -40,7 +41,6 @@ Runtime::~Runtime() {
 
 void Runtime::Boot(const Program& program, const RunOptions& options) {
     Random() = Generator(options.seed);
-    Application::SetDataFolder(options.dataFolder);
     Content::SetFolders(options.assetFolders);
     Scenes::SetBuildList(program.scenes);
     RegisterEngineTypes(TypeRegistry::Current());
@@ -63,6 +63,7 @@ void Runtime::ShutDown() {
 }
 
 void Runtime::Frame(float realSeconds, [[maybe_unused]] Drawing drawing) {
+    Device::Current().BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     Scenes::AdvanceLoads();
     Lifecycle::RunStarts();

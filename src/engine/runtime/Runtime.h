@@ -10,14 +10,13 @@ namespace engine {
 struct RunOptions {
     /// Earlier folders hide the files of later ones.
     std::vector<std::filesystem::path> assetFolders{};
-    std::filesystem::path dataFolder{};
     std::uint64_t seed = 1;
     /// Called before anything is loaded: the driver's chance to set the screen, the calendar and the like.
     std::function<void()> prepare{};
 };
 
 /// One run of a program, from boot to shut-down; a process has at most one at a time.
-/// It reads no clock and no device: a driver hands it frames and events.
+/// It reads no clock of its own: a driver makes the `Device`, and hands it frames and events.
 class Runtime {
 public:
     enum class Drawing { Off, On };

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/base/Event.h"
 
 /// What running code may know and ask of the run as a whole.
 namespace engine::Application {
 
-/// Where saves and preferences live.
-const std::filesystem::path& DataFolder();
-void SetDataFolder(std::filesystem::path folder);
 /// Asks the driver to end the run after this frame.
 void Quit();
 bool IsQuitRequested();

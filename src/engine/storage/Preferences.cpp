@@ -64,22 +64,22 @@ private:
     bool m_holdsUnreadable = false;
 };
 
-RunLocal<PreferencesFile> s_file;
+RunLocal<PreferencesFile> g_file;
 
 }  // namespace
 
 bool Preferences::Has(const std::string& key) {
-    return s_file->entries.contains(key);
+    return g_file->entries.contains(key);
 }
 
 std::vector<std::string> Preferences::Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : s_file->entries) keys.push_back(key);
+    for (const auto& [key, value] : g_file->entries) keys.push_back(key);
     return keys;
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
-    const Node* node = s_file->Find(key, Node::Kind::Number);
+    const Node* node = g_file->Find(key, Node::Kind::Number);
     if (!node) return fallback;
     const double number = node->AsDouble();
     const bool isInt = number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
@@ -88,34 +88,34 @@ int Preferences::GetInt(const std::string& key, int fallback) {
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) {
-    const Node* node = s_file->Find(key, Node::Kind::Number);
+    const Node* node = g_file->Find(key, Node::Kind::Number);
     return node ? node->AsFloat() : fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
-    const Node* node = s_file->Find(key, Node::Kind::Text);
+    const Node* node = g_file->Find(key, Node::Kind::Text);
     return node ? node->AsText() : fallback;
 }
 
 bool Preferences::SetInt(const std::string& key, int value) {
-    return s_file->Set(key, Node::Number(std::int64_t{value}));
+    return g_file->Set(key, Node::Number(std::int64_t{value}));
 }
 
 bool Preferences::SetFloat(const std::string& key, float value) {
-    return s_file->Set(key, Node::Number(value));
+    return g_file->Set(key, Node::Number(value));
 }
 
 bool Preferences::SetString(const std::string& key, const std::string& value) {
-    return s_file->Set(key, Node::Text(value));
+    return g_file->Set(key, Node::Text(value));
 }
 
 bool Preferences::Delete(const std::string& key) {
-    return s_file->entries.erase(key) == 0 || s_file->Write();
+    return g_file->entries.erase(key) == 0 || g_file->Write();
 }
 
 bool Preferences::DeleteAll() {
-    s_file->entries.clear();
-    return s_file->Write();
+    g_file->entries.clear();
+    return g_file->Write();
 }
 
 }  // namespace engine

@@ -121,7 +121,7 @@ private:
         m_crossings.clear();
         for (const Contour& contour : shape.contours) {
             glm::vec2 from = contour.points.back();
-            for (const glm::vec2 to : contour.points) {
+            for (const glm::vec2& to : contour.points) {
                 if ((from.y <= y) != (to.y <= y)) {
                     const float x = glm::mix(from.x, to.x, (y - from.y) / (to.y - from.y));
                     m_crossings.push_back(std::clamp(static_cast<int>(std::lround(x / m_pixelSize.x)), 0, m_pixels.x));
@@ -181,7 +181,7 @@ private:
 std::array<glm::vec2, 2> DrawnShape::Bounds() const {
     glm::vec2 low(kFar), high(-kFar);
     for (const Contour& contour : contours) {
-        for (const glm::vec2 point : contour.points) {
+        for (const glm::vec2& point : contour.points) {
             low = glm::min(low, point);
             high = glm::max(high, point);
         }
