@@ -74,6 +74,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offscreen) {
         Close();
         throw std::runtime_error("The game needs OpenGL ES 3.0, which the graphics driver doesn't offer: " + reason);
     }
+    m_gpu.emplace();
     if (!offscreen) SDL_SetWindowMinimumSize(m_window, kSmallestSize.x, kSmallestSize.y);
 }
 
@@ -82,6 +83,7 @@ Window::~Window() {
 }
 
 void Window::Close() {
+    m_gpu.reset();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

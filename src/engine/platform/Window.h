@@ -3,12 +3,14 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/render/Gpu.h"
+
 struct SDL_Window;
 
 namespace engine {
 
 /// A surface with an OpenGL ES 3.0 context, which is current for as long as the window lives. Its default
-/// framebuffer has 8-bit colour, depth and stencil. Destroy whatever holds GL objects before the window.
+/// framebuffer has 8-bit colour, depth and stencil.
 class Window {
 public:
     /// A resizable window on the desktop. A `size` of zero gives the tallest portrait window that fits comfortably.
@@ -38,6 +40,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    std::optional<GpuSession> m_gpu;
     int m_verticalSyncCount = -1;
 };
 

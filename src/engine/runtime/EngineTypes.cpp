@@ -3,8 +3,10 @@
 namespace engine {
 
 // Each of these is defined in the Types.cpp of its module.
+void RegisterRenderTypes(TypeRegistry& types);
 
 void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
+    RegisterRenderTypes(types);
     // One line a module.
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Rendering.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
@@ -62,7 +63,7 @@ void Runtime::ShutDown() {
     ResetRunLocals();
 }
 
-void Runtime::Frame(float realSeconds, [[maybe_unused]] Drawing drawing) {
+void Runtime::Frame(float realSeconds, Drawing drawing) {
     Device::Current().BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     Scenes::AdvanceLoads();
@@ -84,6 +85,7 @@ void Runtime::Frame(float realSeconds, [[maybe_unused]] Drawing drawing) {
     Lifecycle::DestroyDue();
 
     // What is seen and heard.
+    if (drawing == Drawing::On) Rendering::DrawFrame(Device::Current().screenSize);
 
     AdvanceRoutines(RoutinePhase::EndOfFrame);
 }

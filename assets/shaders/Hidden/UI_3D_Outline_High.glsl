@@ -1,0 +1,2 @@
+#define DIRECTIONS 20
+#include "include/silhouette"

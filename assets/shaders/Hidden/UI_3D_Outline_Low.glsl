@@ -1,0 +1,2 @@
+#define DIRECTIONS 8
+#include "include/silhouette"

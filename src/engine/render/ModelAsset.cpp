@@ -1,0 +1,50 @@
+#include "engine/render/ModelAsset.h"
+
+#include "engine/assets/Content.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelRecipe.h"
+
+namespace engine {
+
+ModelAsset::ModelAsset() : m_recipe(std::make_unique<ModelRecipe>()) {
+    m_recipe->materials = {&Material::Default()};
+}
+
+ModelAsset::~ModelAsset() = default;
+
+ModelAsset& ModelAsset::Sphere() {
+    return *Content::Load<ModelAsset>("models/basic:sphere");
+}
+
+ModelAsset& ModelAsset::Quad() {
+    return *Content::Load<ModelAsset>("models/basic:quad");
+}
+
+Mesh& ModelAsset::GetMesh() const {
+    if (!m_mesh) m_mesh = BuildMesh(*m_recipe, Path());
+    return *m_mesh;
+}
+
+const std::vector<Bone>& ModelAsset::Bones() const {
+    return m_recipe->bones;
+}
+
+int ModelAsset::FindBone(std::string_view name) const {
+    return m_recipe->FindBone(name);
+}
+
+const std::vector<Ref<Material>>& ModelAsset::Materials() const {
+    return m_recipe->materials;
+}
+
+float ModelAsset::BlobShadowRadius() const {
+    return m_recipe->blobRadius;
+}
+
+void ModelAsset::Read(const Node& node, const Reader& reader) {
+    m_recipe->Read(node, reader);
+    m_mesh.reset();
+}
+
+}  // namespace engine
