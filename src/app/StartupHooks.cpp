@@ -1,17 +1,27 @@
 #include "app/Program.h"
+#include "framework/core/registry/ApplicationHelper.h"
+#include "framework/core/registry/PersistentObject.h"
+#include "framework/core/save/SaveGameOnQuit.h"
+#include "framework/core/save/SaveManager.h"
+#include "framework/core/time/PauseManager.h"
 
 namespace app {
 
 std::vector<engine::StartupHook> StartupHooks() {
+    using namespace VeskLib;
     using enum engine::Moment;
     return {
         // Records and shared state; the save manager comes first.
+        {SubsystemRegistration, SaveManager::Instance},
+        {SubsystemRegistration, Singleton<PauseManager>::Create<>},
 
         // Managers that are made from the records.
 
         // Managers that live on hidden objects for the whole run.
+        {BeforeFirstScene, CreateOnPersistentObject<SaveGameOnQuit>},
 
         // Late steps, once the first scene is alive.
+        {AfterFirstScene, ApplicationHelper::Initialise},
     };
 }
 

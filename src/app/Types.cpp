@@ -3,6 +3,7 @@
 // Each of these is defined in the Types.cpp of its folder.
 namespace VeskLib {
 // Framework
+void RegisterCoreTypes(engine::TypeRegistry& types);
 }  // namespace VeskLib
 
 namespace Relay {
@@ -11,6 +12,7 @@ namespace Relay {
 
 namespace game {
 // Game
+void RegisterSaveTypes(engine::TypeRegistry& types);
 }  // namespace game
 
 namespace debug {
@@ -21,10 +23,12 @@ namespace app {
 
 void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     // Framework
+    VeskLib::RegisterCoreTypes(types);
 
     // Publishing
 
     // Game
+    game::RegisterSaveTypes(types);
 
     // Debug
 }

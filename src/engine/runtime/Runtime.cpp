@@ -12,6 +12,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,7 @@ void Runtime::Frame(float realSeconds, Drawing drawing) {
     AdvanceRoutines(RoutinePhase::Update);
 
     // Tweens and animation move things before the late updates look at them.
+    AdvanceTweens();
 
     Lifecycle::RunLateUpdates();
     Lifecycle::DestroyDue();

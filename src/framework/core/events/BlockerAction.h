@@ -34,7 +34,8 @@ class BlockerAction : public engine::Tracked {
 public:
     using Step = IBlockerActionStep<Args...>;
 
-    explicit BlockerAction(std::function<void(Args...)> allStepsFinished = {})
+    BlockerAction() = default;
+    explicit BlockerAction(std::function<void(Args...)> allStepsFinished)
         : OnAllStepsFinished(std::move(allStepsFinished)) {}
 
     void RegisterStep(Step* step, int priority) {
