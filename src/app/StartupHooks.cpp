@@ -4,6 +4,8 @@
 #include "framework/core/save/SaveGameOnQuit.h"
 #include "framework/core/save/SaveManager.h"
 #include "framework/core/time/PauseManager.h"
+#include "framework/gui/ImmediateGUIManager.h"
+#include "framework/parameters/GameParametersManager.h"
 
 namespace app {
 
@@ -16,8 +18,10 @@ std::vector<engine::StartupHook> StartupHooks() {
         {SubsystemRegistration, Singleton<PauseManager>::Create<>},
 
         // Managers that are made from the records.
+        {AfterCodeLoaded, GameParametersManager::LoadOverrides},
 
         // Managers that live on hidden objects for the whole run.
+        {BeforeFirstScene, CreateOnPersistentObject<ImmediateGUIManager>},
         {BeforeFirstScene, CreateOnPersistentObject<SaveGameOnQuit>},
 
         // Late steps, once the first scene is alive.

@@ -4,6 +4,8 @@
 namespace VeskLib {
 // Framework
 void RegisterCoreTypes(engine::TypeRegistry& types);
+void RegisterGuiTypes(engine::TypeRegistry& types);
+void RegisterParameterTypes(engine::TypeRegistry& types);
 }  // namespace VeskLib
 
 namespace Relay {
@@ -24,6 +26,8 @@ namespace app {
 void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     // Framework
     VeskLib::RegisterCoreTypes(types);
+    VeskLib::RegisterGuiTypes(types);
+    VeskLib::RegisterParameterTypes(types);
 
     // Publishing
 
