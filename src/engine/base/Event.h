@@ -36,6 +36,7 @@ public:
         std::erase_if(Edit(), [&](const Subscriber& subscriber) { return subscriber.Owner() == owner; });
     }
     void Clear() { m_list.reset(); }
+    bool Contains(const Subscriber& subscriber) const { return m_list && std::ranges::count(*m_list, subscriber) > 0; }
     bool IsEmpty() const { return !m_list || std::ranges::all_of(*m_list, &Subscriber::HasEnded); }
 
     void operator()(Args... args) const {
