@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+enum class SortingLayer;
 
 /// The top of a tree of graphics, which shows while this is enabled; a disabled canvas costs nothing.
 /// A screen canvas covers the screen and drives its own position and scale. A world canvas is part of the scene.
@@ -46,7 +47,7 @@ public:
     bool world = false;
     /// What a world canvas is touched through; the main camera when empty.
     Ref<Camera> camera;
-    std::string sortingLayer = "Default";
+    SortingLayer sortingLayer{};
     bool overScenery = false;
 
 private:
@@ -60,7 +61,7 @@ private:
     void RefreshLayout();
     Ref<Camera> TouchCamera() const;
 
-    Vec2 m_fittedScreen{0};
+    Vec3 m_fit{0};  // the screen size and scale that the object was last placed for
     Vec2 m_laidOutScreen{0};
     bool m_layoutStale = true;
     unsigned m_seenHierarchy = 0;

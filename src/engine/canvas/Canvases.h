@@ -31,7 +31,7 @@ public:
 
     /// Lays out the visible canvases that have changed. The runtime calls it after the late updates.
     static void UpdateLayouts();
-    /// The visible outermost canvases, laid out, in the order they were enabled.
+    /// The visible outermost canvases, in the order they were enabled.
     static std::vector<Canvas*> Roots();
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
 #include "engine/runtime/EngineTypes.h"
@@ -71,6 +73,7 @@ void Runtime::Frame(float realSeconds, Drawing drawing) {
     Lifecycle::RunStarts();
 
     // What the player and the network did since the last frame.
+    Guarded(DispatchPointers);
 
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedUpdates();
@@ -87,6 +90,7 @@ void Runtime::Frame(float realSeconds, Drawing drawing) {
     Lifecycle::DestroyDue();
 
     // What is seen and heard.
+    Guarded(Canvases::UpdateLayouts);
     if (drawing == Drawing::On) Rendering::DrawFrame(Device::Current().screenSize);
 
     AdvanceRoutines(RoutinePhase::EndOfFrame);

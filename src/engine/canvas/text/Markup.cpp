@@ -3,8 +3,6 @@
 #include <bit>
 #include <charconv>
 
-#include "engine/base/Color.h"
-
 namespace engine {
 namespace {
 
@@ -47,7 +45,7 @@ private:
 
     bool OpenColor(std::string_view value) {
         const std::optional<Color> color = Color::Parse(value);
-        if (color) m_colors.push_back(color->ToVec4());
+        if (color) m_colors.push_back(color);
         return color.has_value();
     }
 
@@ -72,7 +70,7 @@ private:
 
     float m_fontSize;
     std::vector<float> m_sizes{1};
-    std::vector<std::optional<Vec4>> m_colors{std::nullopt};
+    std::vector<std::optional<Color>> m_colors{std::nullopt};
     std::vector<StyledCharacter> m_characters;
 };
 

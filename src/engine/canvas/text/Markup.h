@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec4.hpp>
+#include "engine/base/Color.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace engine {
 struct StyledCharacter {
     char32_t code = 0;
     float size = 1;  // in the text's font size
-    std::optional<glm::vec4> color;
+    std::optional<Color> color;
     std::string sprite;
 };
 
