@@ -5,11 +5,15 @@ namespace engine {
 // Each of these is defined in the Types.cpp of its module.
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterCanvasTypes(TypeRegistry& types);
+void RegisterAudioTypes(TypeRegistry& types);
+void RegisterPhysicsTypes(TypeRegistry& types);
 
 void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterCanvasTypes(types);
     // One line a module.
+    RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace engine

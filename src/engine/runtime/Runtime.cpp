@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/TypeInfo.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunLocal.h"
@@ -10,6 +11,7 @@
 #include "engine/canvas/Pointer.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
@@ -77,8 +79,10 @@ void Runtime::Frame(float realSeconds, Drawing drawing) {
 
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedUpdates();
+        Physics::Step();
         AdvanceRoutines(RoutinePhase::FixedStep);
     }
+    Physics::Interpolate();
 
     Lifecycle::RunUpdates();
     AdvanceRoutines(RoutinePhase::Update);
@@ -92,6 +96,7 @@ void Runtime::Frame(float realSeconds, Drawing drawing) {
     // What is seen and heard.
     Guarded(Canvases::UpdateLayouts);
     if (drawing == Drawing::On) Rendering::DrawFrame(Device::Current().screenSize);
+    Audio::Update();
 
     AdvanceRoutines(RoutinePhase::EndOfFrame);
 }
