@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
