@@ -4,12 +4,16 @@ namespace engine {
 
 // Each of these is defined in the Types.cpp of its module.
 void RegisterRenderTypes(TypeRegistry& types);
+void RegisterAnimationTypes(TypeRegistry& types);
+void RegisterParticleTypes(TypeRegistry& types);
 void RegisterCanvasTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
 
 void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     RegisterRenderTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
     RegisterCanvasTypes(types);
     // One line a module.
     RegisterAudioTypes(types);
