@@ -15,7 +15,7 @@ struct RenderSettings {
     /// For things shown on their own or on the screen: lit from over the viewer's left shoulder, no fog, no shadows.
     static RenderSettings Studio(Quat viewRotation = kNoRotation);
 
-    Vec3 sunAngles{52, 40, 0};  ///< The light shines along +z turned by these.
+    Vec3 sunAngles{52, 58, 0};  ///< The light shines along +z turned by these.
     Color sunColor{1.05f, 1.02f, 0.95f};
     Color shadeColor{0.7f, 0.7f, 0.84f};           ///< Multiplies faces turned from the sun.
     Color shadowColor{0.1f, 0.13f, 0.32f, 0.27f};  ///< Alpha is the strength; 0 draws none.
