@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Rich text in Chinese and English. It shrinks, down to `minSize`, when its rectangle is too small, and is only
-/// typeset when it is drawn or measured.
+/// typeset when it is drawn or measured. Of the changes that resize a fitting text, only `SetText` starts a layout.
 class Text : public Graphic {
 public:
     static constexpr float kAllCharacters = std::numeric_limits<float>::infinity();
