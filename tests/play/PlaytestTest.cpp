@@ -7,12 +7,13 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "framework/parameters/GameParameterList.h"
 #include "playtest/Elements.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
+#include "support/AppRun.h"
 #include "support/Process.h"
-#include "support/TestRun.h"
 
 namespace playtest {
 namespace {
@@ -79,6 +80,15 @@ TEST(Playtest, AGameThatQuitStaysClosedUntilItIsRestarted) {
     EXPECT_THROW(Play(session, "tap 0.5 0.5"), Failure);
     Play(session, "restart");
     EXPECT_EQ(Preferences::GetInt("visits"), 2);
+}
+
+TEST(Playtest, ParametersHoldAtEveryStartAndStayOutOfTheSave) {
+    Session session({.parameters = {{"npcfirerateformula", "[level] * 9"}}}, test::AppWithoutScenes());
+    std::istringstream script("restart\nsave");
+    std::ostringstream out;
+    RunScript(session, script, out);
+    EXPECT_EQ(VeskLib::GameParameters().NPCFireRateFormula.Value(), "[level] * 9");
+    EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("\"GameParametersOverrides\":{}"), HasSubstr("\"KillCount\":0")));
 }
 
 TEST(Playtest, TheHashFollowsSeedAndInputButNotPictures) {

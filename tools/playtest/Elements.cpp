@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/canvas/Canvases.h"
+#include "engine/gui/Gui.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -75,11 +76,13 @@ std::vector<std::string> TappableElements() {
 }
 
 bool CanTap(const std::string& name) {
+    if (const auto* widget = engine::gui::FindWidget(name)) return widget->enabled;
     const auto element = FindReachable(name);
     return element && element->interactable;
 }
 
 engine::Vec2 PointOfElement(const std::string& name) {
+    if (const auto* widget = engine::gui::FindWidget(name)) return widget->center;
     if (const auto element = FindReachable(name)) return element->point;
     const Tappables hidden = Called(InDrawingOrder(), name);
     if (hidden.empty()) {

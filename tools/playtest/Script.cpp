@@ -9,6 +9,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/storage/Json.h"
+#include "framework/core/save/SaveManager.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
 
@@ -88,6 +89,12 @@ void State(const Call& call) {
     call.Print(DescribeState(call.session));
 }
 
+void Save(const Call& call) {
+    call.ExpectNoArguments();
+    call.session.RequireRunning();
+    call.Print(engine::WriteValue(VeskLib::SaveManager::Instance().Slot()));
+}
+
 struct Command {
     std::string_view usage;  // its first word is the name
     std::string_view help;
@@ -110,6 +117,7 @@ constexpr Command kCommands[] = {
     {"focus on|off", "brings the game to the foreground, or suspends it", Focus},
     {"restart", "quits and starts again on the same data", Restart},
     {"shot FILE", "writes the screen as a PNG file", [](const Call& call) { call.session.Shot(call.Text()); }},
+    {"save", "prints the save slot as one JSON line", Save},
     {"state", "prints what there is to see as one JSON line", State},
 };
 

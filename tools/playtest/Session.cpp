@@ -11,6 +11,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
+#include "framework/parameters/GameParameterCommandParser.h"
 #include "playtest/Elements.h"
 
 namespace playtest {
@@ -37,6 +38,16 @@ void SetPreference(const std::string& key, const std::string& value) {
     }
 }
 
+void SetParameters(const std::vector<std::pair<std::string, std::string>>& parameters) {
+    using Parser = VeskLib::GameParameterCommandParser;
+    VeskLib::GameParameterParseResult parsed;
+    for (const auto& [name, value] : parameters) Parser::ParsePair(name, value, parsed);
+    if (const auto& errors = parsed.ParseErrors; !errors.empty()) {
+        throw Failure(errors.front().ParameterName + ": " + errors.front().ErrorMessage);
+    }
+    Parser::Apply(parsed, VeskLib::EParameterApplyMode::AS_AB_TEST);
+}
+
 }  // namespace
 
 Session::Session(SessionOptions options, Program program)
@@ -48,6 +59,9 @@ Session::Session(SessionOptions options, Program program)
     std::getline(std::ifstream(m_device.DataFolder() / kClockFile), clock);
     m_device.now = DateTime::Parse(clock).value_or(m_device.now);
 
+    if (!m_options.parameters.empty()) {
+        m_program.hooks.push_back({Moment::AfterCodeLoaded, [this] { SetParameters(m_options.parameters); }});
+    }
     const std::string& scene = m_options.scene;
     if (!scene.empty()) m_program.scenes = {scene.find('/') == std::string::npos ? "scenes/" + scene : scene};
     m_options.assetFolders.push_back(FindAssetsFolder());

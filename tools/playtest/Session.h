@@ -32,6 +32,8 @@ struct SessionOptions {
     glm::ivec2 screenSize{540, 960};
     /// Written before the first boot. A value that looks like a number is stored as one.
     std::vector<std::pair<std::string, std::string>> preferences{};
+    /// Game parameters by name, as text. They hold at every boot, over the saved overrides, and are never saved.
+    std::vector<std::pair<std::string, std::string>> parameters{};
     /// A scene to start in, in place of the program's own: "Title" or "scenes/Title".
     std::string scene{};
     /// Searched before the shipped assets.

@@ -18,6 +18,7 @@ struct Arguments {
     SessionOptions session;
     std::string size = "540x960";
     std::vector<std::string> preferences;
+    std::vector<std::string> parameters;
     bool verbose = false;
 
     void AddTo(CLI::App& cli) {
@@ -25,6 +26,7 @@ struct Arguments {
         cli.add_option("--seed", session.seed, "The random seed")->capture_default_str();
         cli.add_option("--size", size, "The screen, WxH")->capture_default_str();
         cli.add_option("--pref", preferences, "Sets a preference, KEY=VALUE")->allow_extra_args(false);
+        cli.add_option("--param", parameters, "Sets a game parameter, NAME=VALUE")->allow_extra_args(false);
         cli.add_option("--shots", session.shotsFolder, "The folder for pictures");
         cli.add_option("--scene", session.scene, "Starts in this scene instead of the game's first");
         cli.add_option("--assets", session.assetFolders, "A folder of assets that hide the shipped ones")
@@ -49,6 +51,9 @@ int Run(Arguments arguments, const std::function<void(Session&)>& play) {
         arguments.session.screenSize = engine::ParseScreenSize(arguments.size);
         for (const std::string& text : arguments.preferences) {
             arguments.session.preferences.push_back(SplitAssignment(text));
+        }
+        for (const std::string& text : arguments.parameters) {
+            arguments.session.parameters.push_back(SplitAssignment(text));
         }
         play(session.emplace(arguments.session));
     } catch (const std::exception& error) {

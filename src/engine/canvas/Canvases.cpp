@@ -9,6 +9,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/canvas/Sheet.h"
+#include "engine/gui/Gui.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ bool Catches(const Canvas& root, const SheetElement& element, Vec2 screenPoint) 
 }
 
 Object* TopmostAt(const std::vector<Sheet>& sheets, Vec2 screenPoint) {
+    if (gui::Covers(screenPoint)) return nullptr;
     for (const Sheet& sheet : sheets | std::views::reverse) {
         for (const SheetElement& element : sheet.elements | std::views::reverse) {
             if (Catches(*sheet.root, element, screenPoint)) return element.object;
@@ -57,6 +59,10 @@ void Probe(const std::vector<Sheet>& sheets, const Canvas& root, const SheetElem
 }
 
 }  // namespace
+
+bool Canvases::IsOverUi(Vec2 screenPoint) {
+    return gui::Covers(screenPoint) || HitTest(screenPoint);
+}
 
 Ref<Object> Canvases::HitTest(Vec2 screenPoint) {
     UpdateLayouts();

@@ -22,8 +22,8 @@ struct Tappable {
 /// All visible canvases together. Nothing here needs a GL context.
 class Canvases {
 public:
-    /// Whether a canvas catches a touch at that screen point.
-    static bool IsOverUi(Vec2 screenPoint) { return HitTest(screenPoint); }
+    /// Whether a canvas, or the immediate-mode GUI over them all, catches a touch at that screen point.
+    static bool IsOverUi(Vec2 screenPoint);
     /// The topmost object that catches a touch there.
     static Ref<Object> HitTest(Vec2 screenPoint);
     /// Topmost first.

@@ -22,7 +22,7 @@ void ApplySkin(const Context& context) {
     style.FramePadding = {context.Pixels(skin.padding), context.Pixels(skin.padding)};
     style.ItemSpacing = style.ItemInnerSpacing = {context.Pixels(skin.spacing), context.Pixels(skin.spacing)};
     style.FrameRounding = style.GrabRounding = style.ScrollbarRounding = context.Pixels(skin.rounding);
-    style.ScrollbarSize = style.GrabMinSize = context.Pixels(skin.scrollBarWidth);
+    style.ScrollbarSize = style.GrabMinSize = std::max(context.Pixels(skin.scrollBarWidth), 1.0f);
     style.DisabledAlpha = 0.35f;
     style.Colors[ImGuiCol_ScrollbarBg] = ToImGui(kScrollTrack);
     style.Colors[ImGuiCol_ScrollbarGrab] = ToImGui(skin.button);

@@ -78,8 +78,9 @@ public:
         const ImGuiID id = context.NextId();
         const float width = context.NextWidth(options.width, naturalWidth);
         const float textHeight = wrapping ? wrapping->Size(width).y : ImGui::GetFontSize();
-        const float height = textHeight + 2 * ImGui::GetStyle().FramePadding.y;
-        rect = context.Place(std::max(width, 1.0f), options.height > 0 ? context.Pixels(options.height) : height);
+        const float height =
+            options.height > 0 ? context.Pixels(options.height) : textHeight + 2 * ImGui::GetStyle().FramePadding.y;
+        rect = context.Place(std::max(width, 1.0f), std::max(height, 1.0f));  // the library refuses an empty item
         context.areaTakesTouches = true;
 
         ImGui::PushOverrideID(id);

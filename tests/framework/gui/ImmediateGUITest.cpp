@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "support/AppRun.h"
@@ -23,7 +24,7 @@ TEST_F(ImmediateGUITest, RunsAndTakesTouchesOnlyWhileAnOverlayShows) {
     test::Overlay overlay([] { gui::Button("设置"); });
     Settle();
     const engine::Vec2 button = ShownWidget("设置").center;
-    EXPECT_TRUE(gui::Covers(button));
+    EXPECT_TRUE(engine::Canvases::IsOverUi(button));
     EXPECT_FALSE(gui::Covers({button.x, 100}));
 
     overlay.shown = false;
