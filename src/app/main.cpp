@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/Program.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Build.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/platform/Desktop.h"
@@ -27,6 +28,7 @@ void Play(const std::string& dataFolder, const std::string& size) {
     Window window = Window::OnDesktop("Stockade", windowSize);
     Desktop desktop(window);  // outlives the run, so that a second signal can't cut the last save short
     Runtime runtime(app::MakeProgram(), options);
+    Audio::OpenDevice();
     RunInRealTime(runtime, desktop, window);
 }
 

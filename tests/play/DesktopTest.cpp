@@ -10,6 +10,7 @@
 #include "engine/runtime/RealTimeLoop.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "support/TestRun.h"
 #include "support/VirtualDisplay.h"
 
@@ -75,13 +76,16 @@ TEST(Stockade, RefusesASecondCopyAndQuitsProperlyWhenTerminated) {
 TEST(Stockade, SaysInOneLineWhyItCannotStart) {
     Device scratch;
     const std::string folder = scratch.DataFolder();
+    const std::string stockade = Process::Built("stockade");
+    ReplaceFile(folder + "/fonts.conf", "<fontconfig><cachedir>" + folder + "</cachedir></fontconfig>");
     const std::pair<std::vector<std::string>, const char*> kCases[] = {
-        {{"--data-dir", folder}, "no display"},
-        {{"--data-dir", "/dev/null/saves"}, "can't be used"},
-        {{"--data-dir", folder, "--size", "540"}, "not a size"},
+        {{stockade, "--data-dir", folder}, "no display"},
+        {{"FONTCONFIG_FILE=" + folder + "/fonts.conf", stockade, "--data-dir", folder}, "font"},
+        {{stockade, "--data-dir", "/dev/null/saves"}, "can't be used"},
+        {{stockade, "--data-dir", folder, "--size", "540"}, "not a size"},
     };
     for (auto [command, message] : kCases) {
-        command.insert(command.begin(), {"env", "-i", "XDG_RUNTIME_DIR=" + folder, Process::Built("stockade")});
+        command.insert(command.begin(), {"env", "-i"});
         Process game(command);
         EXPECT_EQ(game.Wait(), 1);
         EXPECT_THAT(game.Output(), HasSubstr(message));

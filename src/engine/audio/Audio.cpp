@@ -94,6 +94,10 @@ std::vector<float> Capture(float seconds) {
     return device ? device->Capture(seconds) : std::vector<float>();
 }
 
+void SetPaused(bool paused) {
+    if (SoundDevice* device = Mixer::Current().Device()) device->SetPaused(paused);
+}
+
 void Update() {
     Mixer::Current().Update(Time::RealDelta());
 }

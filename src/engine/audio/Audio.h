@@ -62,6 +62,8 @@ std::vector<float> Capture(float seconds);
 
 /// The runtime's call, at the end of each frame.
 void Update();
+/// The runtime's call: a game in the background is silent.
+void SetPaused(bool paused);
 
 }  // namespace Audio
 }  // namespace engine

@@ -83,6 +83,10 @@ void SoundDevice::Adjust(unsigned channel, const Settings& settings) {
     alSource3f(channel, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
 }
 
+void SoundDevice::SetPaused(bool paused) {
+    if (!m_native->isLoopback) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_native->device);
+}
+
 bool SoundDevice::HasFinished(unsigned channel) const {
     ALint state = AL_STOPPED;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);

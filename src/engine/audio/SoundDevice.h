@@ -30,6 +30,8 @@ public:
     void Adjust(unsigned channel, const Settings& settings);
     bool HasFinished(unsigned channel) const;
     void Stop(unsigned channel);
+    /// Holds every channel where it is.
+    void SetPaused(bool paused);
 
     /// Empty unless it is a loopback device.
     std::vector<float> Capture(float seconds);

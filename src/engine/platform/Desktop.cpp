@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Gpu.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,8 @@ void Note(const SDL_WindowEvent& event, DesktopState& state) {
 Desktop::Desktop(const Window& window) : m_window(window) {
     g_quitSignalled = 0;
     for (const int signal : kQuitSignals) std::signal(signal, OnQuitSignal);
+    Device::Current().info.graphicsVendorId = Gpu::Info().vendorId;
+    Device::Current().info.graphicsMemoryMb = Gpu::Info().memoryMegabytes;
     MeasureScreen();
 }
 

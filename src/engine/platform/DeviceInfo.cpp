@@ -20,10 +20,6 @@ std::string FirstWordOf(const std::string& path) {
     return word;
 }
 
-std::size_t NumberIn(const std::string& path) {
-    return std::strtoull(FirstWordOf(path).c_str(), nullptr, 0);
-}
-
 std::size_t BytesOfPages(std::size_t pages) {
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
@@ -47,12 +43,10 @@ std::string InstallationId() {
 }  // namespace
 
 DeviceInfo DeviceInfo::OfThisMachine() {
-    const std::string graphicsCard = "/sys/class/drm/renderD128/device/";
     return {
         .processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
         .systemMemoryMb = static_cast<int>(BytesOfPages(static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES))) / kMegabyte),
-        .graphicsMemoryMb = static_cast<int>(NumberIn(graphicsCard + "mem_info_vram_total") / kMegabyte),
-        .graphicsVendorId = static_cast<int>(NumberIn(graphicsCard + "vendor")),
+        .graphicsMemoryMb = 0,
         .language = SystemLanguage(),
         .uniqueId = InstallationId(),
     };

@@ -17,6 +17,7 @@ struct DeviceInfo {
     /// Stable for one installation of the system and different on every other; for binding secrets to the device.
     std::string uniqueId = "simulated";
 
+    /// Without the graphics figures, which only a window can tell.
     static DeviceInfo OfThisMachine();
 };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -15,22 +14,25 @@ constexpr float kShareOfDesktopHeight = 0.9f;  // leaves room for the title bar
 constexpr float kUsualDpi = 96;
 constexpr int kUsualRefreshRate = 60;
 
+/// SDL's own list ends in drivers that show nothing, under which the game would run unseen. Wayland comes first
+/// where there is one, because it blurs X11 windows on a high-DPI screen.
+const char* DesktopDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11";
+}
+
 void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // The player's own SDL_VIDEODRIVER outranks a normal hint.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DesktopDrivers(),
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
-
-    // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop.");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() +
+                                 "). Start the game from a graphical desktop.");
     }
 }
 

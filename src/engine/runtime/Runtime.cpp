@@ -9,10 +9,9 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Pointer.h"
-#include "engine/platform/Device.h"
-#include "engine/render/Rendering.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Rendering.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
@@ -107,6 +106,7 @@ void Runtime::SetFocus(bool focused) {
 }
 
 void Runtime::SetPaused(bool paused) {
+    Audio::SetPaused(paused);
     Lifecycle::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
