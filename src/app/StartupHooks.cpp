@@ -6,6 +6,8 @@
 #include "framework/core/time/PauseManager.h"
 #include "framework/gui/ImmediateGUIManager.h"
 #include "framework/parameters/GameParametersManager.h"
+#include "framework/ui/themes/ThemeManager.h"
+#include "framework/ui/views/UIViewManager.h"
 
 namespace app {
 
@@ -16,16 +18,20 @@ std::vector<engine::StartupHook> StartupHooks() {
         // Records and shared state; the save manager comes first.
         {SubsystemRegistration, SaveManager::Instance},
         {SubsystemRegistration, Singleton<PauseManager>::Create<>},
+        {SubsystemRegistration, UIViewManager::ListenForMainScene},
 
         // Managers that are made from the records.
         {AfterCodeLoaded, GameParametersManager::LoadOverrides},
+        {AfterCodeLoaded, ThemeManager::Create},
 
         // Managers that live on hidden objects for the whole run.
         {BeforeFirstScene, CreateOnPersistentObject<ImmediateGUIManager>},
         {BeforeFirstScene, CreateOnPersistentObject<SaveGameOnQuit>},
+        {BeforeFirstScene, UIViewManager::ExamineOpenScenes},
 
         // Late steps, once the first scene is alive.
         {AfterFirstScene, ApplicationHelper::Initialise},
+        {AfterFirstScene, ThemeManager::EnsureTheme},
     };
 }
 

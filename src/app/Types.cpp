@@ -6,6 +6,7 @@ namespace VeskLib {
 void RegisterCoreTypes(engine::TypeRegistry& types);
 void RegisterGuiTypes(engine::TypeRegistry& types);
 void RegisterParameterTypes(engine::TypeRegistry& types);
+void RegisterUiTypes(engine::TypeRegistry& types);
 }  // namespace VeskLib
 
 namespace Relay {
@@ -28,6 +29,7 @@ void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     VeskLib::RegisterCoreTypes(types);
     VeskLib::RegisterGuiTypes(types);
     VeskLib::RegisterParameterTypes(types);
+    VeskLib::RegisterUiTypes(types);
 
     // Publishing
 

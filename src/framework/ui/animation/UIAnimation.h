@@ -50,6 +50,7 @@ public:
     bool IsBeingOverridenByAnotherAnimation = false;
 
 private:
+    void SaveState();
     void Initialize();
 
     bool m_isInitialized = false;

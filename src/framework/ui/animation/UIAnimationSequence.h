@@ -14,6 +14,10 @@ enum class AnimationConflictMode { KILL_IF_CURRENTLY_PLAYING, KILL_IF_PLAYING_BE
 /// `Step` once a frame.
 class UIAnimationSequence : public engine::Tracked {
 public:
+    UIAnimationSequence() = default;
+    UIAnimationSequence(UIAnimationSequence&&) = default;
+    UIAnimationSequence& operator=(UIAnimationSequence&&) = default;
+
     /// Both take the first step at once, and neither restarts a sequence that is playing.
     void Play(float delay = 0);
     void Loop(float delay = 0);
@@ -28,7 +32,7 @@ public:
     /// Whether, at `time`, one of these animations holds the property that `other` drives.
     bool Overrides(const UIAnimation& other, float time, AnimationConflictMode mode) const;
 
-    /// Content may give just the list of animations.
+    /// Content may give just the list of animations, or the path of a sequence to read as if it stood here.
     void Read(const engine::Node& node, const engine::Reader& reader);
 
     std::vector<UIAnimation> Animations;

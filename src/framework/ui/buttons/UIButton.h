@@ -45,6 +45,8 @@ public:
     void PlayFeedback(FeedbackType type);
     /// Makes the default feedback, and the only one by type, a punch of the button's scale.
     void ResetFeedbacks();
+    /// Content starts from those feedbacks.
+    void Read(const engine::Node& node, const engine::Reader& reader);
 
     /// A click then only starts the cooldown, and code calls `PlayFeedback` once the result is known.
     bool PreventPlayFeedbackAutomatically = false;

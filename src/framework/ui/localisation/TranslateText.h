@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/assets/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "framework/ui/localisation/I18n.h"
 
@@ -25,23 +28,29 @@ public:
     void SetTextComplex(const std::string& text);
     /// Translates again if anything changed since the last time.
     void Refresh();
+    /// Content may give just the key or the markup.
+    void Read(const engine::Node& node, const engine::Reader& reader);
 
     /// The key, or the markup: after `SetTextFast` it is no longer the key that content gave.
     const std::string& Text() const { return m_text; }
     engine::Ref<engine::Text> TextComponent() const;
 
 private:
+    struct Call {
+        std::string key;
+        I18n::Arguments arguments;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
-    void OnLanguageChanged();
-    void ShowText(const std::string& text);
+    void Invalidate();
 
     std::string m_text = "ui_yes";  // empty leaves the Text as it is written
     bool m_isComplexText = false;
 
     mutable engine::Ref<engine::Text> m_textComponent;
     bool m_isDirty = true;
-    std::string m_shownLanguage;
+    std::optional<Call> m_call;  // the last `SetTextFast`, whose arguments may hold what no tag can
 
     DESCRIBE(TranslateText, (), m_text, m_isComplexText, SetTextComplex)
 };

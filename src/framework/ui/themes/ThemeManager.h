@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/Ref.h"
+#include "framework/core/registry/Singleton.h"
 #include "framework/ui/themes/BaseTheme.h"
 
 namespace VeskLib {
@@ -19,7 +19,9 @@ public:
     static void EnsureTheme();
 
     engine::Ref<BaseTheme> CurrentTheme() const { return m_currentTheme; }
-    VeskLib::ThemeSaveData& ThemeSaveData() const;
+    VeskLib::ThemeSaveData& ThemeSaveData() const { return *m_saveData; }
+    /// Takes the current slot's record.
+    void PreInit();
 
     /// Tells the automatic handlers, unless the theme is current already. What one throws reaches the caller.
     void SetNewTheme(engine::Ref<BaseTheme> theme, bool isPersistant);
@@ -38,6 +40,7 @@ private:
     using Handlers = std::vector<engine::Ref<ThemeHandler>>;
 
     engine::Ref<BaseTheme> m_currentTheme;
+    std::shared_ptr<VeskLib::ThemeSaveData> m_saveData;
     Handlers m_autoThemeHandlers;
     std::unordered_map<engine::Ref<BaseTheme>, Handlers> m_manualThemeHandlers;
 };

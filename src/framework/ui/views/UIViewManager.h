@@ -5,6 +5,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
+#include "framework/core/registry/Singleton.h"
 #include "framework/ui/views/UIView.h"
 #include "framework/ui/views/UIViewName.h"
 
@@ -44,12 +45,13 @@ public:
 
     void RegisterAliveView(UIView& view);
     void UnregisterAliveView(const UIView& view);
-    VeskLib::UIFrameworkSaveData* UIFrameworkSaveData() const;
+    VeskLib::UIFrameworkSaveData& UIFrameworkSaveData() const { return *m_saveData; }
 
 private:
     static void ExamineScene(engine::Scene& scene);
     engine::Ref<UIView> FindAlive(const std::string& viewName) const;
 
+    std::shared_ptr<VeskLib::UIFrameworkSaveData> m_saveData;
     engine::OrderedMap<std::string, engine::Ref<UIView>> m_aliveViewDictionary;
     engine::OrderedMap<std::string, engine::Ref<UIView>> m_templateViewDictionary;
 };
