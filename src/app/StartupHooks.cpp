@@ -3,7 +3,9 @@
 #include "framework/core/registry/PersistentObject.h"
 #include "framework/core/save/SaveGameOnQuit.h"
 #include "framework/core/save/SaveManager.h"
+#include "framework/core/states/GameStateManager.h"
 #include "framework/core/time/PauseManager.h"
+#include "framework/core/transitions/ScreenTransitionHandler.h"
 #include "framework/gui/ImmediateGUIManager.h"
 #include "framework/parameters/GameParametersManager.h"
 #include "framework/ui/themes/ThemeManager.h"
@@ -28,6 +30,8 @@ std::vector<engine::StartupHook> StartupHooks() {
         {BeforeFirstScene, CreateOnPersistentObject<ImmediateGUIManager>},
         {BeforeFirstScene, CreateOnPersistentObject<SaveGameOnQuit>},
         {BeforeFirstScene, UIViewManager::ExamineOpenScenes},
+        {BeforeFirstScene, ScreenTransitionHandler::CreateFromTemplate},
+        {BeforeFirstScene, CreateOnPersistentObject<GameStateManager>},
 
         // Late steps, once the first scene is alive.
         {AfterFirstScene, ApplicationHelper::Initialise},

@@ -16,6 +16,7 @@ namespace Relay {
 namespace game {
 // Game
 void RegisterSaveTypes(engine::TypeRegistry& types);
+void RegisterDeviceTypes(engine::TypeRegistry& types);
 }  // namespace game
 
 namespace debug {
@@ -35,6 +36,7 @@ void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
 
     // Game
     game::RegisterSaveTypes(types);
+    game::RegisterDeviceTypes(types);
 
     // Debug
 }

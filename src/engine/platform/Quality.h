@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <optional>
+
 namespace engine {
 
 enum class ShadowQuality { Off, HardOnly, All };
@@ -17,6 +20,8 @@ struct Quality {
     bool billboardsFaceCameraPosition = false;
     ShadowQuality shadows = ShadowQuality::All;
     int verticalSyncCount = 1;  // display refreshes a frame; 0 doesn't wait for the display
+    /// Pixels at which the cameras draw, stretched over the screen; none: the screen's own. Canvases stay sharp.
+    std::optional<glm::ivec2> resolution{};
 
     /// This run's settings, to read or change.
     static Quality& Current();

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 RunLocal<std::vector<Ref<Camera>>> g_enabled;
+RunLocal<Event<Camera&>> g_willDraw;
 
 unsigned MaskOf(const std::vector<int>& layers) {
     unsigned mask = 0;
@@ -42,6 +43,10 @@ std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras(g_enabled->begin(), g_enabled->end());
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
+}
+
+Event<Camera&>& Camera::OnWillDraw() {
+    return *g_willDraw;
 }
 
 Ref<Camera> Camera::Main() {
@@ -85,6 +90,7 @@ void Camera::Render() {
 }
 
 void Camera::Draw(PixelSize size) {
+    OnWillDraw()(*this);
     Viewpoint view = View();
     view.size = size;
     if (rendersDepthTexture) DrawDepthTexture(view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/render/RenderPass.h"
 #include "engine/scene/Component.h"
 
@@ -28,6 +29,8 @@ public:
     static Ref<Camera> Main();
     /// The enabled cameras, in the order they draw.
     static std::vector<Camera*> All();
+    /// Just before any camera draws: for things that turn to face each camera that sees them.
+    static Event<Camera&>& OnWillDraw();
 
     Viewpoint View() const;
     PixelSize TargetSize() const;

@@ -56,29 +56,46 @@ private:
 struct Shared {
     GpuMesh cover{sizeof(Vec2), {{2, 0}}};
     std::unique_ptr<RenderTexture> smoothFrame;
+    std::unique_ptr<RenderTexture> reducedFrame;
     InstancedDraws instancedDraws;
 };
 RunLocal<Shared> g_shared;
 
-void DrawPasses(PixelSize size) {
-    Gpu::Stats() = {};
+void FillInOwnPass(PixelSize size, const Material& material, Texture& source) {
+    RenderPass pass(Viewpoint::OfScreen(size), RenderSettings::Studio());
+    pass.Submit({}, [&] { Rendering::FillTarget(material, &source); });
+    pass.Execute();
+}
+
+void DrawCameras(PixelSize size) {
     const std::vector<Camera*> cameras = Camera::All();
     for (Camera* camera : cameras) camera->Render();
     const auto first = std::ranges::find_if(cameras, [](Camera* camera) { return !camera->targetTexture; });
     if (first == cameras.end() || (*first)->background == Background::Keep) Gpu::Clear(kWithoutCamera);
     for (Camera* camera : cameras)
         if (!camera->targetTexture) camera->Draw(size);
+}
+
+void DrawCamerasStretched(PixelSize resolution, PixelSize size) {
+    std::unique_ptr<RenderTexture>& frame = g_shared->reducedFrame;
+    if (!frame || frame->Size() != resolution) frame = std::make_unique<RenderTexture>(resolution);
+    {
+        const DrawTarget scope(*frame);
+        DrawCameras(resolution);
+    }
+    Gpu::Clear(kWithoutCamera);
+    FillInOwnPass(size, Material::Default("copy"), *frame);
+}
+
+void DrawPasses(PixelSize size) {
+    Gpu::Stats() = {};
+    const std::optional<PixelSize> resolution = Quality::Current().resolution;
+    resolution ? DrawCamerasStretched(*resolution, size) : DrawCameras(size);
 
     RenderPass overlay(Viewpoint::OfScreen(size), RenderSettings::Studio(), RenderPass::kAllLayers,
                        RenderPass::Kind::Overlay);
     Drawable::CollectAll(overlay);
     overlay.Execute();
-}
-
-void FillInOwnPass(PixelSize size, const Material& material, Texture& source) {
-    RenderPass pass(Viewpoint::OfScreen(size), RenderSettings::Studio());
-    pass.Submit({}, [&] { Rendering::FillTarget(material, &source); });
-    pass.Execute();
 }
 
 }  // namespace
