@@ -28,6 +28,8 @@ public:
     /// Seconds; above zero.
     float Length() const { return m_length; }
     bool Loops() const { return m_loops; }
+    /// How far through the clip it stands after so many passes, from 0 to 1.
+    double PhaseAfter(double passes) const { return m_loops ? passes - std::floor(passes) : std::min(passes, 1.0); }
     const std::vector<Track>& Tracks() const { return m_tracks; }
     /// In order of time.
     const std::vector<Cue>& Events() const { return m_events; }

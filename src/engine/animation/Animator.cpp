@@ -26,7 +26,6 @@ Ref<Object> FindTarget(Object& root, const std::string& name) {
 }  // namespace
 
 void Animator::SetController(Ref<AnimatorController> next) {
-    if (next == controller && !clip) return;
     Rebind();
     controller = next;
     clip = nullptr;

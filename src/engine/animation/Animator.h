@@ -23,7 +23,7 @@ public:
     bool realTime = false;
 
     Ref<AnimatorController> Controller() const { return controller; }
-    /// Starts the controller afresh, unless it is the one that runs already.
+    /// Starts the controller afresh, also when it is the one that runs already.
     void SetController(Ref<AnimatorController> next);
     /// Plays one clip in place of a controller; none stops it.
     void SetClip(Ref<AnimationClip> next);
@@ -72,6 +72,8 @@ private:
 
     /// Starts the controller if it hasn't been; false without one.
     bool EnsureRunning();
+    /// `Play`, for content to call.
+    void PlayState(const std::string& state) { Play(state); }
     void Bind();
     float* FindParameter(std::string_view name);
     std::optional<Place> FindState(std::string_view state, int layer);
@@ -90,7 +92,7 @@ private:
     Pose m_pose;
     std::vector<std::string> m_unknownParameters;
 
-    DESCRIBE(Animator, (), controller, clip, speed, realTime)
+    DESCRIBE(Animator, (), controller, clip, speed, realTime, PlayState)
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void CrowdFigure::SetSpeed(float speed) {
 }
 
 void CrowdFigure::CrossFade(int clipIndex, float seconds) {
-    rig->Clip(clipIndex);
+    rig->Clip(clipIndex);  // throws before anything has changed
     // Only two clips can show at once: of a fade under way, the one that shows more stays.
     if (FadeShare() >= 0.5f) m_previous = m_current;
     m_current = {clipIndex, Clock()};

@@ -57,8 +57,7 @@ void CrowdRig::AppendPose(const AnimationClip& clip, float seconds, std::vector<
 }
 
 float CrowdRig::RowAt(int clip, double seconds) const {
-    const double passes = std::max(seconds, 0.0) / Clip(clip).Length();
-    const double phase = Clip(clip).Loops() ? passes - std::floor(passes) : std::min(passes, 1.0);
+    const double phase = Clip(clip).PhaseAfter(std::max(seconds, 0.0) / Clip(clip).Length());
     return static_cast<float>(m_firstRows[clip] + phase * (m_firstRows[clip + 1] - m_firstRows[clip] - 1));
 }
 

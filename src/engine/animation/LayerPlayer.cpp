@@ -27,8 +27,7 @@ void Weigh(const State& state, Vec2 point, std::vector<float>& weights) {
 
 void SampleMotion(const Motion& motion, double passes, Pose& pose) {
     const AnimationClip& clip = *motion.clip;
-    const double phase = clip.Loops() ? passes - std::floor(passes) : std::min(passes, 1.0);
-    const float seconds = static_cast<float>(phase) * clip.Length();
+    const float seconds = static_cast<float>(clip.PhaseAfter(passes)) * clip.Length();
     for (std::size_t i = 0; i < motion.targets.size(); ++i) {
         if (motion.targets[i] != kNone) clip.Sample(clip.Tracks()[i], seconds, pose[motion.targets[i]]);
     }

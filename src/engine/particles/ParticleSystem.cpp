@@ -96,8 +96,16 @@ void ParticleSystem::Finish() {
     onStopped();
 }
 
+float ParticleSystem::CycleLength() const {
+    float length = std::max(duration, kShortestCycle);
+    for (const Burst& burst : bursts) {
+        length = std::max(length, burst.time + static_cast<float>(burst.cycles - 1) * burst.interval + kShortestCycle);
+    }
+    return length;
+}
+
 void ParticleSystem::RunEmission(float seconds) {
-    const float cycle = std::max(duration, kShortestCycle);
+    const float cycle = CycleLength();
     const float from = m_time;
     m_time += seconds;
     FireBursts(from, std::min(m_time, cycle));

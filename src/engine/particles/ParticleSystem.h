@@ -135,6 +135,7 @@ private:
     Material& DefaultMaterial(int index) const override;
     void StopEmitting() { Stop(); }
     void StartEmission();
+    float CycleLength() const;
     void RunEmission(float seconds);
     void FireBursts(float from, float to);
     void EmitAlongPath(float seconds);

@@ -163,6 +163,18 @@ TEST_F(AnimatorTest, UnknownNamesAreReported) {
     }
 }
 
+TEST(Humanoid, AGunPointsStraightAheadInTheHand) {
+    test::TestRun run;
+    Object& figure = run.Spawn("template: templates/characters/humanoid");
+    for (const std::string name : {"two_handed", "one_handed"}) {
+        figure.GetComponent<Animator>()->SetController(
+            Content::Load<AnimatorController>("animations/humanoid:" + name));
+        run.Wait(0.5f);
+        EXPECT_LT(Angle(figure.FindDescendant("HandR")->Rotation(), kNoRotation), 2) << name;
+    }
+    EXPECT_THAT(run.TakeWarnings(), ElementsAre());
+}
+
 TEST(AnimationClip, LoopsSmoothlyWithoutOvershootAndMirrors) {
     AnimationClip clip;
     clip.Read(ParseYaml(R"(

@@ -16,13 +16,13 @@ protected:
 
 TEST_F(ParticleSystemTest, EmitsWhatItsBurstsAndRatesAskFor) {
     const std::pair<const char*, int> cases[] = {
-        {"bursts: [{count: 3, cycles: 4, interval: 0.1}]", 12},
+        {"bursts: [{count: 3, cycles: 4, interval: 0.1}], duration: 0.05", 12},
         {"bursts: [{count: 3}], loop: true, duration: 0.4", 9},
         {"bursts: [{count: 3}], delay: 1.5", 0},
         {"rate: 21, duration: 0.5", 10},
         {"rate: 1000, maxParticles: 7", 7},
         {"rate: 10.5, simulationSpeed: 0.5", 5},
-        {"rate: 1, loop: true, prewarm: true", 9},
+        {"rate: 0.6, loop: true, prewarm: true", 5},
         {"rate: 10, playOnEnable: false", 0},
     };
     for (const auto& [settings, expected] : cases) {
