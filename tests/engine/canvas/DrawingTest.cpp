@@ -60,7 +60,7 @@ TEST_F(CanvasDrawing, AModelStandsBetweenTwoCanvases) {
 }
 
 TEST_F(CanvasDrawing, SpritesTextsAndMasksShareOneDraw) {
-    Instantiate(Content::Template("views/canvas_sampler"));
+    Instantiate(Content::Template("templates/canvas_sampler"));
     Draw();
     EXPECT_EQ(Gpu::Stats().drawCalls, 1);
 }
