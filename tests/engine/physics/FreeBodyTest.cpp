@@ -100,5 +100,14 @@ TEST_F(FreeBodyPhysics, ARagdollHoldsTogetherComesToRestAndReturnsWholeFromItsPo
     EXPECT_EQ(landings[0], landings[2]);
 }
 
+TEST_F(FreeBodyPhysics, ARagdollThatNothingPushesStillFallsOver) {
+    for (const float scale : {0.8f, 1.0f, 3.0f}) {
+        Object& ragdoll = Instantiate(Content::Template("templates/characters/ragdoll_parts"));
+        ragdoll.SetLocalScale(Vec3(scale));
+        Wait(1.2f * std::sqrt(scale));
+        EXPECT_LT(ragdoll.FindDescendant("Head")->Position().y, 0.5f * scale) << scale;
+    }
+}
+
 }  // namespace
 }  // namespace test
