@@ -12,8 +12,7 @@ Birth InBall(const EmitterShape& shape, Generator& random) {
 }
 
 /// In the xy plane; a cone leaves it along z, leaning further the nearer the rim it starts.
-Birth InDisc(const EmitterShape& shape, bool isCone, Generator& random) {
-    const float heading = random.Range(0.0f, 2 * kPi);
+Birth InDisc(const EmitterShape& shape, bool isCone, float heading, Generator& random) {
     const Vec3 outwards(std::cos(heading), std::sin(heading), 0);
     const float reach = shape.edge ? 1 : std::sqrt(random.Value());
     const float lean = shape.angle * reach * kDegToRad;
@@ -28,14 +27,14 @@ Birth LaidFlat(const Birth& birth) {
 
 }  // namespace
 
-Birth EmitterShape::Draw(Generator& random) const {
+Birth EmitterShape::Draw(Generator& random, float heading) const {
     switch (kind) {
         case EmitterKind::Sphere:
         case EmitterKind::Dome: return InBall(*this, random);
         case EmitterKind::Jet:
-        case EmitterKind::Disc: return InDisc(*this, kind == EmitterKind::Jet, random);
+        case EmitterKind::Disc: return InDisc(*this, kind == EmitterKind::Jet, heading, random);
         case EmitterKind::Fountain:
-        case EmitterKind::Circle: return LaidFlat(InDisc(*this, kind == EmitterKind::Fountain, random));
+        case EmitterKind::Circle: return LaidFlat(InDisc(*this, kind == EmitterKind::Fountain, heading, random));
         case EmitterKind::Box: break;
     }
     return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, kUp};

@@ -20,7 +20,8 @@ struct EmitterShape {
     float angle = 20;   ///< Degrees from the axis of a fountain or a jet.
     Vec3 size = kOne;   ///< Of a box.
 
-    Birth Draw(Generator& random) const;
+    /// Round shapes place it at `heading`, in radians about their axis.
+    Birth Draw(Generator& random, float heading) const;
 
     DESCRIBE(EmitterShape, (), kind, radius, edge, angle, size)
 };

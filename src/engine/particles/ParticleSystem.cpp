@@ -13,6 +13,9 @@ constexpr float kPrewarmStep = 0.1f;     // seconds
 constexpr float kLongestStride = 5;
 /// The share of its speed along a surface that a particle keeps in a bounce.
 constexpr float kSlide = 0.7f;
+/// Radians from one birth to the next: any number of them then fill a ring, where chance would leave clumps and gaps.
+constexpr float kGoldenAngle = 2.39996f;
+constexpr float kHeadingJitter = 0.05f;
 
 RunLocal<Generator> g_seeds;
 
@@ -165,7 +168,8 @@ Particle& ParticleSystem::EmitOne() {
 }
 
 Particle& ParticleSystem::Spawn(const Frame& frame) {
-    const EmitterShape::Birth birth = shape.Draw(m_random);
+    m_heading = Repeat(m_heading + kGoldenAngle + m_random.Range(-kHeadingJitter, kHeadingJitter), 2 * kPi);
+    const EmitterShape::Birth birth = shape.Draw(m_random, m_heading);
     Particle& particle = m_particles.emplace_back();
     particle.position = frame.origin + frame.rotation * birth.position * frame.scale;
     particle.velocity = frame.rotation * birth.direction * (speed.Draw(m_random) * frame.scale);

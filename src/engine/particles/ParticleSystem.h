@@ -148,8 +148,9 @@ private:
     std::vector<Particle> m_particles;
     std::vector<Collision> m_collisions;
     Generator m_random;
-    float m_time = 0;  ///< Into this cycle; negative during the delay.
-    float m_owed = 0;  ///< The fraction of a particle that the rates have run up.
+    float m_time = 0;     ///< Into this cycle; negative during the delay.
+    float m_owed = 0;     ///< The fraction of a particle that the rates have run up.
+    float m_heading = 0;  ///< Radians, of the last birth.
     Vec3 m_lastOrigin = kZero;
     bool m_hasLastOrigin = false;
     bool m_playing = false;
