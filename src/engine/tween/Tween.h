@@ -69,7 +69,7 @@ private:
 };
 
 /// Tweens on one timeline. A tween that is added keeps its ease, delay and callbacks, and from then on follows the
-/// sequence's clock; give it its options first.
+/// sequence's clock; give it its options first. The sequence's own options end the chain.
 class Sequence : public Tween {
 public:
     Sequence() = default;
