@@ -31,7 +31,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const Convex& volume) {
 }
 
 btRigidBody::btRigidBodyConstructionInfo Describe(const Collider& collider, float mass, btCollisionShape& shape) {
-    btVector3 inertia;
+    btVector3 inertia(0, 0, 0);
     shape.calculateLocalInertia(mass, inertia);
     inertia.setMax(ToBullet(Vec3(mass * kMinInertia)));
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
