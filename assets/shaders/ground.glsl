@@ -52,7 +52,7 @@ void main() {
     vec2 fleck = fract(turned * 1.1) - 0.25 - 0.5 * fract(chance * vec2(17.0, 43.0));
     tone += (step(0.88, chance) - step(chance, 0.14)) * 0.08 * (1.0 - smoothstep(0.004, 0.008, dot(fleck, fleck)));
 #endif
-    // Lighter is also warmer, as in sunlight.
-    oColor = vec4(Fogged(color * (1.0 + tone * _Contrast * vec3(1.35, 1.0, 0.7)), vGround.z), 1.0);
+    // The weaker channels change most, so darker is also richer.
+    oColor = vec4(Fogged(color * (1.0 + tone * _Contrast * (2.3 - 1.7 * color)), vGround.z), 1.0);
 }
 #endif

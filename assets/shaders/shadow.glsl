@@ -1,5 +1,5 @@
 // Shadows on the level ground: a model flattened along the light or, with BLOB, a soft spot.
-#pragma blend alpha
+#pragma blend multiply
 #pragma depth test
 #include "include/mesh"
 
@@ -21,11 +21,11 @@ void main() {
 void main() {
     float strength = uShadowColor.a * (1.0 - FogAmount(vShadow.z));
 #ifdef BLOB
-    strength *= 1.15 * (1.0 - smoothstep(0.45, 1.0, dot(vShadow.xy, vShadow.xy)));
+    strength *= 1.05 * (1.0 - smoothstep(0.45, 1.0, dot(vShadow.xy, vShadow.xy)));
 #else
     if (vHeight < 0.0) // what is under the ground casts nothing on it
         discard;
 #endif
-    oColor = vec4(uShadowColor.rgb, strength);
+    oColor = vec4(mix(vec3(1.0), uShadowColor.rgb, strength), 1.0);
 }
 #endif

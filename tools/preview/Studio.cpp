@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 namespace preview {
 
 using namespace engine;
@@ -37,6 +39,27 @@ std::vector<Vec3> PointsOf(const std::vector<Object*>& roots) {
     return points;
 }
 
+/// The best of several, since other programs share the processor.
+double MillisecondsPerFrame(PixelSize size) {
+    constexpr int kTrials = 30;
+    RenderTexture target(size);
+    auto best = std::chrono::duration<double, std::milli>::max();
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const auto start = std::chrono::steady_clock::now();
+        Rendering::DrawFrame(target);
+        Gpu::Finish();
+        best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
+    }
+    return best.count();
+}
+
+Object& SpawnLabel(const std::string& text) {
+    return Spawn(
+        fmt::format("{{Canvas: {{sortingOrder: 30000}}, children: [{{RectTransform: {{anchor: fill_bottom, "
+                    "size: [0, 26]}}, Text: {{text: '{}', size: 16, outline: 2}}}}]}}",
+                    text));
+}
+
 Bounds BoundsOf(const std::vector<Vec3>& points) {
     Bounds bounds = points.empty() ? Bounds::Around(kZero, kZero) : Bounds();
     for (Vec3 point : points) bounds.Include(point);
@@ -53,13 +76,19 @@ bool IsScene(const std::string& path) {
     return path.starts_with("scenes/");
 }
 
+bool IsTexture(const std::string& path) {
+    return path.starts_with("textures/");
+}
+
 std::vector<std::string> Expand(const std::string& path) {
     std::vector<std::string> files = Content::Exists(path) ? std::vector<std::string>() : Content::List(path);
     if (files.empty()) files.push_back(path);
     std::vector<std::string> subjects;
     for (const std::string& file : files) {
         const Node& document = Content::Document(file);
-        if (!IsModel(file) || document.Find("shapes") || document.Find("base") || document.Find("bones"))
+        const auto has = [&](const char* key) { return document.Find(key) != nullptr; };
+        if (!(IsModel(file) || IsTexture(file)) ||
+            std::ranges::any_of(std::array{"shapes", "bones", "base", "type"}, has))
             subjects.push_back(file);
         else
             for (const Node& entry : document.Entries()) subjects.push_back(file + ":" + entry.Key());
@@ -68,6 +97,8 @@ std::vector<std::string> Expand(const std::string& path) {
 }
 
 Object& Studio::Stage(const std::string& path) {
+    if (IsTexture(path))
+        return Spawn(fmt::format("{{Canvas: {{}}, children: [{{RawImage: {{texture: '{}'}}}}]}}", path));
     Object& subject =
         IsModel(path) ? Spawn(fmt::format("Model: {{asset: '{}'}}", path)) : Instantiate(Content::Template(path));
     subject.SetActive(true);
@@ -157,6 +188,12 @@ void Studio::Photograph(const std::string& caption, const Bounds& bounds) {
     const Vec3 size = bounds.max - bounds.min;
     fmt::print("{:3} {}: {:.2f} x {:.2f} x {:.2f}, {} triangles in {} draws\n", m_pictures.size(), caption, size.x,
                size.y, size.z, Gpu::Stats().triangles, Gpu::Stats().drawCalls);
+    if (m_options.timesFrames) fmt::print("    {:.1f} ms a frame\n", MillisecondsPerFrame(m_options.size));
+    if (m_options.labels) {
+        Object& label = SpawnLabel(caption.substr(caption.rfind('/') + 1));
+        Rendering::DrawFrame(picture);
+        label.SetActive(false);
+    }
 }
 
 void Studio::SaveSheet(const std::filesystem::path& file, int columns) {

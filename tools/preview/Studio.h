@@ -23,6 +23,8 @@ struct ShotOptions {
     float fieldOfView = 0;
     std::string material;
     std::string ground;
+    bool timesFrames = false;
+    bool labels = false;
 };
 
 /// Stands things on a floor, one after another, and photographs them.
@@ -49,7 +51,8 @@ private:
 
 bool IsModel(const std::string& path);
 bool IsScene(const std::string& path);
-/// A folder stands for all the files in it, and a file of several models for all of them.
+bool IsTexture(const std::string& path);
+/// A folder stands for all the files in it, and a file of several models or textures for all of them.
 std::vector<std::string> Expand(const std::string& path);
 
 }  // namespace preview

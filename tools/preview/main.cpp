@@ -56,6 +56,7 @@ void Declare(CLI::App& command, Options& options) {
     command.add_option("--material", shots.material, "Replaces the first material of the first model");
     command.add_option("--ground", shots.ground, "The floor's colour, or none");
     command.add_option("--columns", options.columns, "Pictures in a row");
+    command.add_flag("--time", shots.timesFrames, "Print how long a frame takes without smoothed edges");
     command.add_flag("--bare", options.bare, "Load no settings and start no managers (always so for models)");
 }
 
@@ -63,9 +64,11 @@ void Complete(Options& options) {
     preview::ShotOptions& shots = options.shots;
     const bool fillsScreen = preview::IsScene(options.paths[0]) || options.paths[0].starts_with("views/");
     if (shots.size.x <= 0 || shots.size.y <= 0) shots.size = fillsScreen ? PixelSize(540, 960) : PixelSize(360, 360);
+    shots.labels = !fillsScreen;
     if (shots.times.empty()) shots.times.push_back(0);
     std::ranges::sort(shots.times);
-    options.bare |= std::ranges::all_of(options.paths, preview::IsModel);
+    options.bare |= std::ranges::all_of(
+        options.paths, [](const std::string& path) { return preview::IsModel(path) || preview::IsTexture(path); });
 }
 
 void Run(const Options& options) {

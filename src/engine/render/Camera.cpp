@@ -15,20 +15,14 @@ namespace {
 RunLocal<std::vector<Ref<Camera>>> g_enabled;
 RunLocal<Event<Camera&>> g_willDraw;
 
-unsigned MaskOf(const std::vector<int>& layers) {
-    unsigned mask = 0;
-    for (int layer : layers) mask |= 1u << (layer & 31);
-    return mask;
-}
-
 }  // namespace
 
 Camera::Camera() = default;
 Camera::~Camera() = default;
 
 void Camera::Awake() {
-    if (!onlyLayers.empty()) cullingMask = MaskOf(onlyLayers);
-    cullingMask &= ~MaskOf(hiddenLayers);
+    if (onlyLayers.bits != 0) cullingMask = onlyLayers.bits;
+    cullingMask &= ~hiddenLayers.bits;
 }
 
 void Camera::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/RenderPass.h"
 #include "engine/scene/Component.h"
 
@@ -69,8 +70,8 @@ private:
     void DrawDepthTexture(const Viewpoint& view);
 
     // How content writes the culling mask.
-    std::vector<int> onlyLayers;
-    std::vector<int> hiddenLayers;
+    LayerMask onlyLayers;
+    LayerMask hiddenLayers;
     std::unique_ptr<RenderTexture> m_depthTexture;
 
     DESCRIBE(Camera, (), fieldOfView, orthographic, orthographicSize, nearPlane, farPlane, depth, onlyLayers,

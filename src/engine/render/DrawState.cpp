@@ -5,6 +5,17 @@
 namespace engine {
 namespace {
 
+struct Factors {
+    GLenum source, target, sourceAlpha, targetAlpha;
+};
+
+// By `Blend`. Each leaves premultiplied colours in the target.
+constexpr Factors kFactors[] = {{GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+                                {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+                                {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+                                {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
+                                {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE}};
+
 void Enable(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -13,12 +24,8 @@ void Enable(GLenum feature, bool on) {
 
 void DrawState::Apply() const {
     Enable(GL_BLEND, blend != Blend::Opaque);
-    // Every mode leaves premultiplied colours in the target.
-    if (blend == Blend::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                            GL_ONE_MINUS_SRC_ALPHA);
+    const Factors& factors = kFactors[static_cast<int>(blend)];
+    glBlendFuncSeparate(factors.source, factors.target, factors.sourceAlpha, factors.targetAlpha);
     Enable(GL_DEPTH_TEST, depth != DepthMode::Off);
     glDepthMask(depth == DepthMode::Write);
     Enable(GL_CULL_FACE, cull != Cull::Off);

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// `Alpha` and `Additive` take straight colours from the shader.
-BOOST_DEFINE_ENUM_CLASS(Blend, Opaque, Alpha, Premultiplied, Additive)
+BOOST_DEFINE_ENUM_CLASS(Blend, Opaque, Alpha, Premultiplied, Additive, Multiply)
 /// `Write` tests as well.
 BOOST_DEFINE_ENUM_CLASS(DepthMode, Write, Test, Off)
 BOOST_DEFINE_ENUM_CLASS(Cull, Back, Front, Off)

@@ -11,6 +11,7 @@ namespace {
 constexpr float kCellSize = 16;         // a wide model is cut into squares of this side, which are culled one by one
 constexpr float kLowestCaster = 0.08f;  // what lies flat on the ground casts no shadow
 constexpr float kLowestFaded = 0.12f;
+constexpr float kSoleOutlineHeight = 0.02f;  // a figure's outline stays above the ground that it stands on
 constexpr int kDeepestInclude = 16;
 
 struct Paint {
@@ -166,6 +167,9 @@ private:
             vertex.position = Vec3(context.matrix * Vec4(point.position, 1));
             vertex.normal = Normalized(turnNormals * point.normal);
             vertex.outline = Normalized(turnNormals * swell) * (Length(swell) * context.outline);
+            if (context.outline > 0 && m_root.shadow == ModelRecipe::Shadow::Blob &&
+                vertex.position.y > -kSoleOutlineHeight)
+                vertex.outline.y = std::max(vertex.outline.y, kSoleOutlineHeight - vertex.position.y);
             vertex.uv = point.uv;
             m_mesh->vertices.push_back(vertex);
             bounds.Include(vertex.position);

@@ -17,9 +17,9 @@ struct RenderSettings {
 
     Vec3 sunAngles{52, 58, 0};  ///< The light shines along +z turned by these.
     Color sunColor{1.05f, 1.02f, 0.95f};
-    Color shadeColor{0.7f, 0.7f, 0.84f};           ///< Multiplies faces turned from the sun.
-    Color shadowColor{0.1f, 0.13f, 0.32f, 0.27f};  ///< Alpha is the strength; 0 draws none.
-    float shadowHeight = 0.03f;                    ///< Shadows lie at this y, just above the ground.
+    Color shadeColor{0.7f, 0.7f, 0.84f};    ///< Multiplies faces turned from the sun.
+    Color shadowColor{0.68f, 0.72f, 0.8f};  ///< Multiplies the ground; alpha is the strength, and 0 draws none.
+    float shadowHeight = 0.03f;             ///< Shadows lie at this y, just above the ground.
 
     bool fog = false;
     Color fogColor{0.8f, 0.9f, 0.95f};
