@@ -8,6 +8,14 @@
 #include "framework/core/transitions/ScreenTransitionHandler.h"
 #include "framework/gui/ImmediateGUIManager.h"
 #include "framework/parameters/GameParametersManager.h"
+#include "framework/services/ads/AdManager.h"
+#include "framework/services/analytics/AnalyticManager.h"
+#include "framework/services/items/ItemSystem.h"
+#include "framework/services/levels/VLevelManager.h"
+#include "framework/services/notifications/NotificationManager.h"
+#include "framework/services/rating/RatingManager.h"
+#include "framework/services/rewards/RewardPayouts.h"
+#include "framework/services/skins/SkinManager.h"
 #include "framework/ui/themes/ThemeManager.h"
 #include "framework/ui/views/UIViewManager.h"
 
@@ -21,10 +29,13 @@ std::vector<engine::StartupHook> StartupHooks() {
         {SubsystemRegistration, SaveManager::Instance},
         {SubsystemRegistration, Singleton<PauseManager>::Create<>},
         {SubsystemRegistration, UIViewManager::ListenForMainScene},
+        {SubsystemRegistration, VLevelManager::Create},
 
         // Managers that are made from the records.
         {AfterCodeLoaded, GameParametersManager::LoadOverrides},
         {AfterCodeLoaded, ThemeManager::Create},
+        {AfterCodeLoaded, ItemSystem::RunOnStart},
+        {AfterCodeLoaded, SkinManager::Create},  // stores the default skins in the inventory
 
         // Managers that live on hidden objects for the whole run.
         {BeforeFirstScene, CreateOnPersistentObject<ImmediateGUIManager>},
@@ -32,6 +43,12 @@ std::vector<engine::StartupHook> StartupHooks() {
         {BeforeFirstScene, UIViewManager::ExamineOpenScenes},
         {BeforeFirstScene, ScreenTransitionHandler::CreateFromTemplate},
         {BeforeFirstScene, CreateOnPersistentObject<GameStateManager>},
+        {BeforeFirstScene, CreateOnPersistentObject<AnalyticManager>},
+        {BeforeFirstScene, CreateOnPersistentObject<AdManager>},
+        {BeforeFirstScene, CreateOnPersistentObject<NotificationManager>},
+        {BeforeFirstScene, CreateOnPersistentObject<RatingManager>},
+        {BeforeFirstScene, CreateOnPersistentObject<RewardPayouts>},
+        {BeforeFirstScene, VLevelManager::FollowGameStates},  // after the state machine
 
         // Late steps, once the first scene is alive.
         {AfterFirstScene, ApplicationHelper::Initialise},

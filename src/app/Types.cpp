@@ -7,6 +7,7 @@ void RegisterCoreTypes(engine::TypeRegistry& types);
 void RegisterGuiTypes(engine::TypeRegistry& types);
 void RegisterParameterTypes(engine::TypeRegistry& types);
 void RegisterUiTypes(engine::TypeRegistry& types);
+void RegisterServiceTypes(engine::TypeRegistry& types);
 }  // namespace VeskLib
 
 namespace Relay {
@@ -31,6 +32,7 @@ void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     VeskLib::RegisterGuiTypes(types);
     VeskLib::RegisterParameterTypes(types);
     VeskLib::RegisterUiTypes(types);
+    VeskLib::RegisterServiceTypes(types);
 
     // Publishing
 

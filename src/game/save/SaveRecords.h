@@ -5,6 +5,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/platform/DateTime.h"
+#include "framework/services/items/GCurrency.h"
 #include "game/combat/drone/DroneModuleType.h"
 #include "game/save/RewardRandomValue.h"
 #include "game/world/traps/TrapType.h"
@@ -46,7 +47,7 @@ struct DroneModuleSellableInfo {
     EDroneModuleType ModuleType = EDroneModuleType::RIFLE;
     int Quantity = 0;
     int Price = 0;
-    engine::Ref<engine::Asset> Currency;  // coins or gems; stored as the asset's path
+    engine::Ref<VeskLib::GCurrency> Currency;  // coins or gems; stored as the asset's path
     bool Sold = false;
 
     DESCRIBE(DroneModuleSellableInfo, (), ModuleType, Quantity, Price, Currency, Sold)

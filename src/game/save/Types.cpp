@@ -1,4 +1,5 @@
 #include "engine/assets/Reflect.h"
+#include "engine/canvas/Sprite.h"
 #include "game/save/GameSaveData.h"
 
 namespace game {

@@ -17,6 +17,7 @@ void SubscribeOnce(engine::Event<State>& event, const engine::Delegate<void(Stat
 
 void AdManager::Awake() {
     InitSingleton(this);
+    InitSingleton<IInterstitialProvider>(this);
     m_record = VeskLib::AdSaveData::LoadOrDefault();
     m_adEvents->OnInitialized.Add(this, [this] { m_initialized = true; });
 }
@@ -34,6 +35,10 @@ void AdManager::OnApplicationPause(bool paused) {
 
 void AdManager::ShowInterstitial(const InterstitialAdResult& callback, bool) {
     if (callback) callback(EInterstitialAdResult::SUCCESS);
+}
+
+void AdManager::ShowStateChangeInterstitial(std::function<void()> onFinished) {
+    ShowInterstitial([onFinished = std::move(onFinished)](EInterstitialAdResult) { onFinished(); });
 }
 
 void AdManager::SetAdHandler(IAdHandler* handler) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "framework/core/registry/SettingsSingleton.h"
 #include "framework/core/save/ModuleRecord.h"
+#include "framework/core/states/IInterstitialProvider.h"
 #include "framework/services/ads/IAdHandler.h"
 
 namespace VeskLib {
@@ -29,7 +30,7 @@ private:
 
 /// The framework's advertising service. In this edition the publishing layer shows all advertising, so the service is
 /// deliberately inert: it lets callers go on, and shows nothing.
-class AdManager : public engine::Component {
+class AdManager : public engine::Component, public IInterstitialProvider {
 public:
     static constexpr int kExecutionOrder = -9000;
     static constexpr const char* kDisableInterstitialsTag = "dm_ads_disable_interstitials";
@@ -86,6 +87,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void ShowStateChangeInterstitial(std::function<void()> onFinished) override;
     void OnApplicationPause(bool paused) override;
 
     std::shared_ptr<VeskLib::AdSaveData> m_record;

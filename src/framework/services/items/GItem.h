@@ -4,7 +4,7 @@
 
 namespace VeskLib {
 
-class UI3DObject;
+class UI3DImagePreviewObject;
 
 BOOST_DEFINE_ENUM_CLASS(GItemRarity, COMMON, RARE, EPIC, LEGENDARY, UNIQUE)
 
@@ -28,7 +28,7 @@ public:
     bool Consumable = false;
     bool AutoUse = false;
     GItemRarity ItemRarity = GItemRarity::COMMON;
-    engine::Ref<UI3DObject> PreviewObject;
+    engine::Ref<UI3DImagePreviewObject> PreviewObject;
 
     DESCRIBE(GItem, (), Name, Icon, Worth, MaxQuantity, Consumable, AutoUse, ItemRarity, PreviewObject)
 };
