@@ -50,7 +50,7 @@ void main() {
 #ifdef RECOLOR
     color.rgb = mix(_RecolorDark.rgb, _RecolorLight.rgb, smoothstep(0.05, 0.65, brightness));
 #endif
-    color.rgb = mix(color.rgb, _FreezeColor.rgb * (0.7 + 0.4 * brightness), 0.85 * clamp(_FreezePercent, 0.0, 1.0));
+    color.rgb = mix(color.rgb, _FreezeColor.rgb * (0.85 + 0.35 * brightness), 0.85 * clamp(_FreezePercent, 0.0, 1.0));
     vColor = color * _Tint;
     vCover = Over(vec4(0.0), _ReplaceColor.rgb, _ReplacePercent);
 
@@ -97,6 +97,9 @@ void main() {
     vec4 cover = vCover;
 #ifdef DISSOLVE
     float left = Noise(vLocal * 7.0) * 0.86 + 0.13 - _Dissolve;
+#ifdef OUTLINE
+    left -= step(0.08, _Dissolve); // the outline would show through the holes
+#endif
     if (left < 0.0)
         discard;
     cover = mix(cover, vec4(_DissolveColor.rgb, 1.0), step(left, 0.12) * _DissolveColor.a);

@@ -29,6 +29,7 @@ public:
 
 private:
     friend class DrawTarget;
+    using Texture::Resize;  // its framebuffers keep their size: make another
 
     void MakeFramebuffers(unsigned texture);
     void Resolve();

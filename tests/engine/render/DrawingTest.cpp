@@ -85,6 +85,9 @@ TEST_F(Drawing, LikeModelsShareADrawAndUnseenOnesCostNothing) {
     PixelAt(0, 0);
     EXPECT_EQ(Gpu::Stats().drawCalls, 1);
     EXPECT_EQ(Gpu::Stats().triangles, 32 * 12);
+
+    Rendering::DrawNow(ModelAsset::Sphere(), Material::Default(), Mat4(1), 100);
+    EXPECT_EQ(Gpu::Stats().drawCalls, 101) << "draws for timing are never merged or culled";
 }
 
 TEST_F(Drawing, InstancedBarsFillByTheirValuesForOneFrame) {
@@ -101,7 +104,7 @@ TEST_F(Drawing, InstancedBarsFillByTheirValuesForOneFrame) {
 }
 
 TEST_F(Drawing, FogFlashAndDissolveChangeTheSurface) {
-    Model& square = Square({8, 8, 0}, "#f00", "");
+    Model& square = Square({8, 8, 0}, "#f00");
     square.Properties().SetFloat("_LastDamageTime", Time::Now());
     EXPECT_GT(PixelAt(8, 8).g, 200);
     run.Wait(0.25f);

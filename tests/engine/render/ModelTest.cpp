@@ -47,6 +47,22 @@ TEST(Model, SolidsAreClosedAndFaceOutwards) {
     }
 }
 
+TEST(Model, EveryShippedModelHasTriangles) {
+    const test::TestRun run;
+    for (const std::string& file : Content::List("models")) {
+        const Node& document = Content::Document(file);
+        std::vector<std::string> paths{file};
+        if (!document.Find("shapes") && !document.Find("base")) {
+            paths.clear();
+            for (const Node& entry : document.Entries()) {
+                if (entry.Find("shapes")) paths.push_back(file + ":" + entry.Key());
+            }
+        }
+        for (const std::string& path : paths)
+            EXPECT_FALSE(Content::Load<ModelAsset>(path)->GetMesh().indices.empty()) << path;
+    }
+}
+
 TEST(Model, MistakesNameTheirLine) {
     const test::TestRun run;
     const std::pair<const char*, const char*> cases[] = {
