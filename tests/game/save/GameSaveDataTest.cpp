@@ -69,7 +69,7 @@ CameraPresets: [{Name: low, LocalPosition: [1, 2, 3], LocalRotation: [40, 0, 350
 PlayerSkinData: {NINJA: {Unlocked: true, Seen: true}}
 CurrentPlayerSkin: NINJA
 LastDroneModuleSellableInfos:
-  - {ModuleType: LASERGUN, Quantity: 2, Price: 30, Currency: settings/GameParameterSettings, Sold: true}
+  - {ModuleType: LASERGUN, Quantity: 2, Price: 30, Currency: currencies:Gem, Sold: true}
 LastDroneModuleSellableRefresh: 2026-01-11 01:00:00
 LastDroneModuleSellableWorldIndexRefresh: 3
 FirstBonusLevelPlayed: true
