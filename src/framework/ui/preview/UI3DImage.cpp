@@ -62,6 +62,7 @@ void UI3DImage::RefreshSetup() {
             UI3DCamera::InitObject(instance);
         });
         engine::Scenes::KeepAcrossLoads(*m_instance);  // as the view may be
+        m_instance->SetActive(IsActiveAndEnabled() && UIView()->IsVisible());
     }
 
     const auto info = m_imagePreviewObject->PreviewInfos().find(m_previewInfoKey);
