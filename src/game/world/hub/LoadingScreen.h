@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace VeskLib {
+class UIView;
+}
+
+namespace game {
+
+/// Shows the title while the next scene of the program's list loads, hands over to it, and unloads its own scene.
+class LoadingScreen : public engine::Component {
+    void Start() override { Run(LoadGameScene()); }
+    engine::Routine LoadGameScene();
+
+    engine::Ref<VeskLib::UIView> m_uiView;
+
+    DESCRIBE(LoadingScreen, (), m_uiView)
+};
+
+}  // namespace game
