@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Component.h"
+#include "game/combat/crowd/IZombieKiller.h"
+#include "game/combat/crowd/ZombieRef.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+/// The shock wave of a revival. It spreads for a second and kills each zombie that it reaches, but for bosses outside
+/// the arena, which lose half their full health.
+class KillZone : public engine::Component, public IZombieKiller {
+public:
+    void StartExplosion();
+    float GetTargetExplosionRadius() const;
+    void OnKillZombie(ZombieInfo&) override {}
+
+private:
+    static constexpr int kMostColliders = 200;
+
+    void FixedUpdate() override;
+    void Strike(ZombieInfo& zombie);
+
+    engine::LayerMask m_zombieLayerMask;
+
+    float m_explosionTimer = 0;  // seconds left
+    float m_explosionRadius = 0;
+    std::array<engine::Ref<engine::Collider>, kMostColliders> m_explosionColliders;
+    std::vector<ZombieRef> m_hitDuringExplosion;
+
+    DESCRIBE(KillZone, (), m_zombieLayerMask)
+};
+
+}  // namespace game
