@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
+#include "engine/base/Ref.h"
 
 namespace game {
 
 class ZombieInfo;
 
-/// Keeps a zombie's record for as long as anything aims at it, also after the crowd has dropped it.
-using ZombieRef = std::shared_ptr<ZombieInfo>;
+/// Reads as empty some seconds after the zombie has left the crowd; see `ZombieInfo::IsAlive`.
+using ZombieRef = engine::Ref<ZombieInfo>;
 
 }  // namespace game
