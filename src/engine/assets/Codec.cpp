@@ -39,29 +39,67 @@ void CheckOrder(const std::vector<Key>& keys, const Node& node) {
 
 }  // namespace
 
-void Codec<bool>::Read(bool& value, const Node& node, const Reader&) { value = node.AsBool(); }
-Node Codec<bool>::Write(const bool& value) { return Node::Bool(value); }
-void Codec<float>::Read(float& value, const Node& node, const Reader&) { value = node.AsFloat(); }
-Node Codec<float>::Write(const float& value) { return Node::Number(value); }
-void Codec<double>::Read(double& value, const Node& node, const Reader&) { value = node.AsDouble(); }
-Node Codec<double>::Write(const double& value) { return Node::Number(value); }
-void Codec<std::string>::Read(std::string& value, const Node& node, const Reader&) { value = node.AsText(); }
-Node Codec<std::string>::Write(const std::string& value) { return Node::Text(value); }
-void Codec<Vec2>::Read(Vec2& value, const Node& node, const Reader&) { value = ReadVector<Vec2>(node); }
-Node Codec<Vec2>::Write(const Vec2& value) { return WriteVector(value); }
-void Codec<Vec3>::Read(Vec3& value, const Node& node, const Reader&) { value = ReadVector<Vec3>(node); }
-Node Codec<Vec3>::Write(const Vec3& value) { return WriteVector(value); }
-void Codec<Vec4>::Read(Vec4& value, const Node& node, const Reader&) { value = ReadVector<Vec4>(node); }
-Node Codec<Vec4>::Write(const Vec4& value) { return WriteVector(value); }
-void Codec<Color>::Read(Color& value, const Node& node, const Reader&) { value = ReadColor(node); }
-Node Codec<Color>::Write(const Color& value) { return WriteVector(value.ToVec4()); }
-void Codec<Node>::Read(Node& value, const Node& node, const Reader&) { value = node; }
-Node Codec<Node>::Write(const Node& value) { return value; }
+void Codec<bool>::Read(bool& value, const Node& node, const Reader&) {
+    value = node.AsBool();
+}
+Node Codec<bool>::Write(const bool& value) {
+    return Node::Bool(value);
+}
+void Codec<float>::Read(float& value, const Node& node, const Reader&) {
+    value = node.AsFloat();
+}
+Node Codec<float>::Write(const float& value) {
+    return Node::Number(value);
+}
+void Codec<double>::Read(double& value, const Node& node, const Reader&) {
+    value = node.AsDouble();
+}
+Node Codec<double>::Write(const double& value) {
+    return Node::Number(value);
+}
+void Codec<std::string>::Read(std::string& value, const Node& node, const Reader&) {
+    value = node.AsText();
+}
+Node Codec<std::string>::Write(const std::string& value) {
+    return Node::Text(value);
+}
+void Codec<Vec2>::Read(Vec2& value, const Node& node, const Reader&) {
+    value = ReadVector<Vec2>(node);
+}
+Node Codec<Vec2>::Write(const Vec2& value) {
+    return WriteVector(value);
+}
+void Codec<Vec3>::Read(Vec3& value, const Node& node, const Reader&) {
+    value = ReadVector<Vec3>(node);
+}
+Node Codec<Vec3>::Write(const Vec3& value) {
+    return WriteVector(value);
+}
+void Codec<Vec4>::Read(Vec4& value, const Node& node, const Reader&) {
+    value = ReadVector<Vec4>(node);
+}
+Node Codec<Vec4>::Write(const Vec4& value) {
+    return WriteVector(value);
+}
+void Codec<Color>::Read(Color& value, const Node& node, const Reader&) {
+    value = ReadColor(node);
+}
+Node Codec<Color>::Write(const Color& value) {
+    return WriteVector(value.ToVec4());
+}
+void Codec<Node>::Read(Node& value, const Node& node, const Reader&) {
+    value = node;
+}
+Node Codec<Node>::Write(const Node& value) {
+    return value;
+}
 
 void Codec<Quat>::Read(Quat& value, const Node& node, const Reader&) {
     value = node.IsScalar() ? Euler(0, node.AsFloat(), 0) : Euler(ReadVector<Vec3>(node));
 }
-Node Codec<Quat>::Write(const Quat& value) { return WriteVector(ToEuler(value)); }
+Node Codec<Quat>::Write(const Quat& value) {
+    return WriteVector(ToEuler(value));
+}
 
 void Codec<Curve>::Read(Curve& value, const Node& node, const Reader&) {
     value = node.IsScalar() ? Curve::Constant(node.AsFloat()) : Curve();

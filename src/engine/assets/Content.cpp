@@ -95,7 +95,9 @@ Object& Template(const std::string& path) {
     return root;
 }
 
-Asset& Adopt(std::unique_ptr<Asset> asset) { return *g_loaded->assets.emplace_back(std::move(asset)); }
+Asset& Adopt(std::unique_ptr<Asset> asset) {
+    return *g_loaded->assets.emplace_back(std::move(asset));
+}
 
 }  // namespace Content
 }  // namespace engine

@@ -18,7 +18,9 @@ struct Files {
 
 RunLocal<Files> g_files;
 
-bool StaysInside(const fs::path& path) { return path.is_relative() && std::ranges::find(path, "..") == path.end(); }
+bool StaysInside(const fs::path& path) {
+    return path.is_relative() && std::ranges::find(path, "..") == path.end();
+}
 
 /// Parsing is most of a boot's time, and a process may boot hundreds of times: unchanged text is parsed once.
 std::shared_ptr<const Node> Parse(std::string text, const std::string& file) {
@@ -45,9 +47,13 @@ const Node* FindDocument(const std::string& path) {
 
 }  // namespace
 
-void SetFolders(std::vector<fs::path> folders) { g_files->folders = std::move(folders); }
+void SetFolders(std::vector<fs::path> folders) {
+    g_files->folders = std::move(folders);
+}
 
-void Provide(const std::string& file, std::string text) { g_files->provided[file] = std::move(text); }
+void Provide(const std::string& file, std::string text) {
+    g_files->provided[file] = std::move(text);
+}
 
 std::optional<std::string> ReadFile(const std::string& file) {
     if (g_files->provided.contains(file)) return g_files->provided[file];
@@ -82,7 +88,9 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
     return {paths.begin(), paths.end()};
 }
 
-bool Exists(const std::string& path) { return FindDocument(path) != nullptr; }
+bool Exists(const std::string& path) {
+    return FindDocument(path) != nullptr;
+}
 
 std::string ResolvePath(std::string path, const Node& where) {
     if (path.starts_with(':')) path = where.File().substr(0, where.File().rfind('.')) + path;

@@ -8,7 +8,10 @@ namespace {
 
 template <class Target, void (Target::*Setter)(bool)>
 constexpr MethodInfo Switch(std::string_view name) {
-    return {name, [](void* target, const Node& on) { (dynamic_cast<Target*>(static_cast<Tracked*>(target))->*Setter)(on.AsBool()); },
+    return {name,
+            [](void* target, const Node& on) {
+                (dynamic_cast<Target*>(static_cast<Tracked*>(target))->*Setter)(on.AsBool());
+            },
             [](const Node& on) { on.AsBool(); }};
 }
 

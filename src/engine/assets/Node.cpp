@@ -20,11 +20,19 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-Node Node::Number(std::int64_t value) { return {Kind::Number, std::to_string(value)}; }
-Node Node::Number(double value) { return {Kind::Number, fmt::format("{}", value)}; }
-Node Node::Number(float value) { return {Kind::Number, fmt::format("{}", value)}; }
+Node Node::Number(std::int64_t value) {
+    return {Kind::Number, std::to_string(value)};
+}
+Node Node::Number(double value) {
+    return {Kind::Number, fmt::format("{}", value)};
+}
+Node Node::Number(float value) {
+    return {Kind::Number, fmt::format("{}", value)};
+}
 
-bool Node::IsNumeric() const { return IsScalar() && ParseNumber<double>(m_text); }
+bool Node::IsNumeric() const {
+    return IsScalar() && ParseNumber<double>(m_text);
+}
 
 const std::string& Node::AsText() const {
     if (IsList() || IsMap()) Fail("expected a text");

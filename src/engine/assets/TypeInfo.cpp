@@ -22,9 +22,13 @@ const TypeInfo* Lookup(const std::unordered_map<std::string_view, const TypeInfo
 
 }  // namespace
 
-const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const { return FindByName(fields, fieldName); }
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    return FindByName(fields, fieldName);
+}
 
-const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const { return FindByName(methods, methodName); }
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    return FindByName(methods, methodName);
+}
 
 void TypeInfo::ReadFields(void* instance, const Node& map, const Reader& reader) const {
     for (const Node& entry : map.Entries()) {
@@ -50,7 +54,9 @@ void TypeInfo::CopyFields(void* to, const void* from, const CloneMap& clones) co
     }
 }
 
-TypeRegistry& TypeRegistry::Current() { return *g_registry; }
+TypeRegistry& TypeRegistry::Current() {
+    return *g_registry;
+}
 
 void TypeRegistry::Add(const TypeInfo& type) {
     const auto [entry, isNew] = m_byName.try_emplace(type.name, &type);
@@ -60,9 +66,13 @@ void TypeRegistry::Add(const TypeInfo& type) {
     m_all.push_back(&type);
 }
 
-const TypeInfo* TypeRegistry::Find(std::string_view name) const { return Lookup(m_byName, name); }
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    return Lookup(m_byName, name);
+}
 
-const TypeInfo* TypeRegistry::Find(const std::type_info& type) const { return Lookup(m_byTypeId, type.name()); }
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+    return Lookup(m_byTypeId, type.name());
+}
 
 const TypeInfo& TypeRegistry::Get(const std::type_info& type) const {
     if (const TypeInfo* info = Find(type)) return *info;

@@ -27,13 +27,17 @@ void Write(Severity severity, std::string text) {
     g_telling = false;
 }
 
-void SetPrintThreshold(Severity severity) { g_printThreshold = severity; }
+void SetPrintThreshold(Severity severity) {
+    g_printThreshold = severity;
+}
 
 Event<const LogMessage&>& OnMessage() {
     static Event<const LogMessage&> event;
     return event;
 }
 
-void Exception(const std::exception& error) { Write(Severity::Exception, error.what()); }
+void Exception(const std::exception& error) {
+    Write(Severity::Exception, error.what());
+}
 
 }  // namespace engine::Log

@@ -26,9 +26,15 @@ V Shortened(V v, float maxLength) {
 
 }  // namespace
 
-int RoundToInt(double value) { return Saturate(std::nearbyint(value)); }
-int FloorToInt(double value) { return Saturate(std::floor(value)); }
-int CeilToInt(double value) { return Saturate(std::ceil(value)); }
+int RoundToInt(double value) {
+    return Saturate(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return Saturate(std::floor(value));
+}
+int CeilToInt(double value) {
+    return Saturate(std::ceil(value));
+}
 
 bool Approximately(float a, float b) {
     return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
@@ -38,7 +44,9 @@ float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0.0f, length) : 0.0f;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
@@ -72,10 +80,18 @@ float SmoothDamp(float from, float to, float& velocity, float smoothTime, float 
     return result;
 }
 
-Vec2 Normalized(Vec2 v) { return NormalizedOrZero(v); }
-Vec3 Normalized(Vec3 v) { return NormalizedOrZero(v); }
-Vec2 ClampLength(Vec2 v, float maxLength) { return Shortened(v, maxLength); }
-Vec3 ClampLength(Vec3 v, float maxLength) { return Shortened(v, maxLength); }
+Vec2 Normalized(Vec2 v) {
+    return NormalizedOrZero(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return NormalizedOrZero(v);
+}
+Vec2 ClampLength(Vec2 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
+Vec3 ClampLength(Vec3 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = Distance(from, to);
@@ -119,9 +135,13 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-float Angle(Quat a, Quat b) { return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * kRadToDeg; }
+float Angle(Quat a, Quat b) {
+    return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * kRadToDeg;
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = Angle(from, to);

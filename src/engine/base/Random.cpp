@@ -50,6 +50,8 @@ Quat Generator::Rotation() {
     return facing * AngleAxis(Range(0.0f, 360.0f), kForward);
 }
 
-Generator& Random() { return *g_generator; }
+Generator& Random() {
+    return *g_generator;
+}
 
 }  // namespace engine

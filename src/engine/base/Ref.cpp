@@ -40,7 +40,8 @@ Tracked::~Tracked() {
 
 void ThrowEmptyRef(const char* where) {
     const std::string signature = where;
-    std::string message = "Used an empty reference " + signature.substr(std::min(signature.find('['), signature.size()));
+    std::string message =
+        "Used an empty reference " + signature.substr(std::min(signature.find('['), signature.size()));
     for (const std::string& caller : CaptureStack()) {
         if (caller.starts_with("engine::ThrowEmptyRef") || caller.starts_with("engine::Ref<")) continue;
         message += " in " + caller;

@@ -17,7 +17,9 @@ std::vector<Made>& AllMade() {
 
 }  // namespace
 
-void RememberRunLocal(void* variable, void (*reset)(void*)) { AllMade().push_back({variable, reset}); }
+void RememberRunLocal(void* variable, void (*reset)(void*)) {
+    AllMade().push_back({variable, reset});
+}
 
 void ResetRunLocals() {
     // A destructor may use, and so make again, a value that is already gone.

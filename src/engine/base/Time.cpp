@@ -22,16 +22,36 @@ RunLocal<Clocks> g_clocks;
 
 }  // namespace
 
-float Delta() { return g_clocks->inFixedStep ? kFixedStep : g_clocks->delta; }
-float RealDelta() { return g_clocks->realDelta; }
-float Now() { return static_cast<float>(PreciseNow()); }
-float RealNow() { return static_cast<float>(PreciseRealNow()); }
-double PreciseNow() { return g_clocks->inFixedStep ? g_clocks->stepNow : g_clocks->now; }
-double PreciseRealNow() { return g_clocks->realNow; }
-std::int64_t FrameCount() { return g_clocks->frame; }
-float Scale() { return g_clocks->scale; }
-void SetScale(float scale) { g_clocks->scale = std::max(0.0f, scale); }
-bool InFixedStep() { return g_clocks->inFixedStep; }
+float Delta() {
+    return g_clocks->inFixedStep ? kFixedStep : g_clocks->delta;
+}
+float RealDelta() {
+    return g_clocks->realDelta;
+}
+float Now() {
+    return static_cast<float>(PreciseNow());
+}
+float RealNow() {
+    return static_cast<float>(PreciseRealNow());
+}
+double PreciseNow() {
+    return g_clocks->inFixedStep ? g_clocks->stepNow : g_clocks->now;
+}
+double PreciseRealNow() {
+    return g_clocks->realNow;
+}
+std::int64_t FrameCount() {
+    return g_clocks->frame;
+}
+float Scale() {
+    return g_clocks->scale;
+}
+void SetScale(float scale) {
+    g_clocks->scale = std::max(0.0f, scale);
+}
+bool InFixedStep() {
+    return g_clocks->inFixedStep;
+}
 
 float FixedStepFraction() {
     return std::min(1.0f, static_cast<float>(g_clocks->now - g_clocks->stepNow) / kFixedStep);

@@ -110,7 +110,9 @@ void Lifecycle::Refresh(std::span<Object* const> roots) {
     for (Component* component : changed) Refresh(*component);
 }
 
-void Lifecycle::Refresh(Object& root) { Refresh(std::array{&root}); }
+void Lifecycle::Refresh(Object& root) {
+    Refresh(std::array{&root});
+}
 
 void Lifecycle::Refresh(Component& component) {
     const auto isLive = [&] { return component.Owner().m_active && !component.m_ended; };
@@ -153,9 +155,15 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::RunFixedUpdates() { CallAll(g_state->fixedUpdates, &Component::FixedUpdate); }
-void Lifecycle::RunUpdates() { CallAll(g_state->updates, &Component::Update); }
-void Lifecycle::RunLateUpdates() { CallAll(g_state->lateUpdates, &Component::LateUpdate); }
+void Lifecycle::RunFixedUpdates() {
+    CallAll(g_state->fixedUpdates, &Component::FixedUpdate);
+}
+void Lifecycle::RunUpdates() {
+    CallAll(g_state->updates, &Component::Update);
+}
+void Lifecycle::RunLateUpdates() {
+    CallAll(g_state->lateUpdates, &Component::LateUpdate);
+}
 
 void Lifecycle::Broadcast(const std::function<void(Component&)>& tell) {
     for (Component* component : ComponentsOf(Scenes::AllRoots())) {
@@ -204,9 +212,13 @@ void Lifecycle::DestroyDue() {
     }
 }
 
-void Lifecycle::NoteHierarchyChange() { ++g_hierarchyVersion; }
+void Lifecycle::NoteHierarchyChange() {
+    ++g_hierarchyVersion;
+}
 
-unsigned HierarchyVersion() { return g_hierarchyVersion; }
+unsigned HierarchyVersion() {
+    return g_hierarchyVersion;
+}
 
 void Destroy(Object* object, float delay) {
     if (!object) return;

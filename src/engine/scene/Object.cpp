@@ -17,7 +17,9 @@ Object::~Object() {
     while (!m_components.empty()) Lifecycle::Delete(*m_components.back());
 }
 
-std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+std::string Object::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
 
 void Object::SetLayerRecursively(int layer) {
     Walk(Search::IncludeInactive, [layer](Object& object) { object.SetLayer(layer); });

@@ -39,9 +39,13 @@ void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(m_localScale, scale) != scale) MarkMoved();
 }
 
-Quat Object::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+Quat Object::Rotation() const {
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
 
-Vec3 Object::WorldScale() const { return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale; }
+Vec3 Object::WorldScale() const {
+    return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale;
+}
 
 void Object::SetPosition(Vec3 position) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
@@ -61,7 +65,9 @@ void Object::LookAt(Vec3 point, Vec3 up) {
     if (direction != kZero) SetRotation(LookRotation(direction, up));
 }
 
-Vec3 Object::TransformPoint(Vec3 local) const { return Vec3(Matrix() * Vec4(local, 1)); }
+Vec3 Object::TransformPoint(Vec3 local) const {
+    return Vec3(Matrix() * Vec4(local, 1));
+}
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;

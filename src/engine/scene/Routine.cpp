@@ -26,7 +26,9 @@ namespace {
 
 RunLocal<std::vector<std::unique_ptr<RunningRoutine>>> g_running;
 
-double ReadClock(Wait::Clock clock) { return clock == Wait::Clock::Real ? Time::PreciseRealNow() : Time::PreciseNow(); }
+double ReadClock(Wait::Clock clock) {
+    return clock == Wait::Clock::Real ? Time::PreciseRealNow() : Time::PreciseNow();
+}
 
 }  // namespace
 
@@ -87,7 +89,9 @@ void Routine::Resume(RoutinePhase phase) {
     } while (state.nested);
 }
 
-bool RoutineHandle::IsRunning() const { return m_routine && m_routine->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return m_routine && m_routine->IsRunning();
+}
 
 void RoutineHandle::Stop() {
     if (m_routine) m_routine->stopped = true;

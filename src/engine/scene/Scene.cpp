@@ -80,7 +80,9 @@ std::shared_ptr<SceneLoad> Load(const std::string& path, Mode mode) {
     return g_state->loads.back().status;
 }
 
-std::shared_ptr<SceneLoad> Load(int buildIndex, Mode mode) { return Load(PathOf(buildIndex), mode); }
+std::shared_ptr<SceneLoad> Load(int buildIndex, Mode mode) {
+    return Load(PathOf(buildIndex), mode);
+}
 
 void LoadNow(int buildIndex) {
     PendingLoad load{PathOf(buildIndex), Mode::Replace};
@@ -103,7 +105,9 @@ void AdvanceLoads() {
     }
 }
 
-void Unload(Scene& scene) { g_state->unloads.emplace_back(&scene); }
+void Unload(Scene& scene) {
+    g_state->unloads.emplace_back(&scene);
+}
 
 void UnloadAll() {
     while (!AllRoots().empty()) {
@@ -122,7 +126,9 @@ Scene& Active() {
     return *g_state->active;
 }
 
-void SetActive(Scene& scene) { g_state->active = &scene; }
+void SetActive(Scene& scene) {
+    g_state->active = &scene;
+}
 
 std::vector<Scene*> Open() {
     std::vector<Scene*> scenes;
@@ -135,9 +141,13 @@ void KeepAcrossLoads(Object& root) {
     Lifecycle::Place(Lifecycle::Take(root), nullptr, &g_state->kept);
 }
 
-Event<Scene&>& OnLoaded() { return g_state->onLoaded; }
+Event<Scene&>& OnLoaded() {
+    return g_state->onLoaded;
+}
 
-void SetBuildList(std::vector<std::string> paths) { g_state->buildList = std::move(paths); }
+void SetBuildList(std::vector<std::string> paths) {
+    g_state->buildList = std::move(paths);
+}
 
 std::vector<Object*> AllRoots() {
     std::vector<Object*> roots = g_state->kept.Roots();

@@ -14,7 +14,9 @@ using testing::HasSubstr;
 
 RunLocal<std::string> g_diary;
 
-std::string TakeDiary() { return std::exchange(*g_diary, {}); }
+std::string TakeDiary() {
+    return std::exchange(*g_diary, {});
+}
 
 class Diarist : public Component {
 public:

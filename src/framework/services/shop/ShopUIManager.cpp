@@ -1,11 +1,11 @@
 #include "framework/services/shop/ShopUIManager.h"
 
+#include "engine/base/Time.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/input/InputHelper.h"
-#include "framework/core/time/BehaviourExt.h"
 #include "framework/services/shop/UIShopPage.h"
 #include "framework/ui/views/UIView.h"
 
@@ -28,7 +28,7 @@ bool ShopUIManager::IsVisible() const {
 }
 
 void ShopUIManager::Start() {
-    InvokeNextFrame(this, [this] { Build(); });
+    m_buildFrame = Time::FrameCount() + 1;  // not a routine, which hiding the view would end
 }
 
 void ShopUIManager::OnShow() {
@@ -36,6 +36,7 @@ void ShopUIManager::OnShow() {
 }
 
 void ShopUIManager::Build() {
+    m_buildFrame.reset();
     m_screenWidth = RectTransform::Of(*m_shopPanelTransform->Owner().Parent()).Size().x;
     for (const ShopPage& definition : m_shopSettings->ShopPage) {
         UIShopPage& page = Instantiate(*definition.PageTemplate, m_slideArea);
@@ -86,6 +87,7 @@ void ShopUIManager::GoToPage(int pageNumber) {
 }
 
 void ShopUIManager::Update() {
+    if (m_buildFrame && Time::FrameCount() >= *m_buildFrame) Build();
     if (!IsVisible() || LockControls || m_move.IsPlaying()) {
         if (m_drag != Drag::None) EndDrag(m_currentPageIndex);
     } else if (m_drag != Drag::None) {

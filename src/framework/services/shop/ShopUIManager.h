@@ -51,6 +51,7 @@ private:
 
     std::vector<engine::Ref<UIShopPage>> m_pages;
     engine::OrderedMap<engine::Ref<engine::Object>, engine::Ref<engine::Object>> m_bottomTemplateInstances;
+    std::optional<std::int64_t> m_buildFrame;
     int m_currentPageIndex = 0;
     float m_screenWidth = 0;  // of a page, in canvas units
     engine::Tween m_move;
