@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/world/merchants/MerchantTrigger.h"
+
+namespace game {
+
+class DroneModuleMerchantRewardLayout;
+
+/// The trader of module cards, who appears with the drone. The offers are in the save, and are renewed at an interval
+/// and in each new world.
+class DroneModuleMerchantTrigger : public MerchantTrigger {
+public:
+    /// One offer of each rarity, then any. A world's first offers come from its own list, later ones from the lists of
+    /// all the worlds so far.
+    void RefreshSellableModules(bool isWorldFirstRefresh);
+    void CheckForModuleRefresh();
+    engine::Ref<DroneModuleMerchantRewardLayout> RewardLayout() const { return m_rewardLayout; }
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnPlayerEnter() override;
+    void Appear();
+
+    int m_maxItemsSold = 3;
+    engine::Ref<DroneModuleMerchantRewardLayout> m_rewardLayout;
+
+    DESCRIBE(DroneModuleMerchantTrigger, (MerchantTrigger), m_maxItemsSold, m_rewardLayout)
+};
+
+}  // namespace game
