@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/combat/drone/DroneModuleType.h"
-#include "game/combat/drone/IReward.h"
+#include "game/meta/rewards/IReward.h"
 
 namespace engine {
 class Renderer;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/combat/drone/IReward.h"
+#include "game/meta/rewards/IReward.h"
 
 namespace game {
 
