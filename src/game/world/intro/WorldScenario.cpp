@@ -1,0 +1,66 @@
+#include "game/world/intro/WorldScenario.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "game/Shortcuts.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/player/PlayerMovement.h"
+#include "game/world/hud/InputBlocker.h"
+#include "game/world/worlds/SCameraFollower.h"
+
+namespace game {
+
+using namespace engine;
+using namespace Shortcuts;
+
+namespace {
+
+constexpr unsigned kUiLayerBit = 1u << 5;
+
+}  // namespace
+
+void WorldScenario::Start() {
+    LevelManager().CurrentLevelIndex() == 0 ? StartScenario() : SkipScenario();
+}
+
+void WorldScenario::StartScenario() {
+    *s_isPlaying = true;
+    m_onScenarioStart();
+    Get<InputBlocker>()->SetInputBlocked(true);
+    Get<PlayerController>()->Teleport(m_startPoint->Position());
+    Get<SCameraFollower>()->ForceUpdate = true;
+    Camera::Main()->cullingMask &= ~kUiLayerBit;
+    GoTo(m_firstWaypoint);
+}
+
+void WorldScenario::GoTo(Ref<ScenarioWaypoint> waypoint) {
+    m_currentWaypoint = waypoint;
+    waypoint ? Get<PlayerController>()->Movement().MoveTo(waypoint->Position()) : OnScenarioEnd();
+}
+
+void WorldScenario::Update() {
+    if (m_isWaiting) m_waitTimer += Time::Delta();
+    if (!m_currentWaypoint) return;
+    const Vec3 offset = Flat(Get<PlayerController>()->Position() - m_currentWaypoint->Position());
+    if (Length(offset) > m_currentWaypoint->Tolerance()) return;
+
+    if (!std::exchange(m_isWaiting, true)) {
+        m_waitTimer = 0;
+        m_currentWaypoint->OnWaypointReached();
+    }
+    if (m_waitTimer < m_currentWaypoint->WaitDelay()) return;
+    m_isWaiting = false;
+    GoToNextWaypoint();
+}
+
+void WorldScenario::OnScenarioEnd() {
+    *s_isPlaying = false;
+    if (const auto blocker = Get<InputBlocker>()) blocker->SetInputBlocked(false);
+    if (const auto camera = Camera::Main()) camera->cullingMask |= kUiLayerBit;
+}
+
+void WorldScenario::OnDestroy() {
+    if (m_currentWaypoint) OnScenarioEnd();
+}
+
+}  // namespace game
