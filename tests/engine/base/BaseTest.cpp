@@ -66,7 +66,7 @@ TEST(Ref, StaysEmptyWhenItsCounterIsReused) {
     listener.reset();
     listener = std::make_unique<Listener>();
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->First(), std::logic_error);
+    EXPECT_THROW(*ref, std::logic_error);
 }
 
 TEST(Event, ChangesDuringACallCountFromTheNextAndSubscriptionsEndWithTheirOwner) {
