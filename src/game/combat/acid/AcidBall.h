@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/EventList.h"
 #include "engine/scene/Object.h"
 
 namespace game {
@@ -18,6 +19,7 @@ private:
     void Land();
 
     engine::Ref<engine::Object> m_targetIcon;
+    engine::EventList m_onLanded;
 
     engine::Ref<ZombieInfo> m_instigator;
     engine::Vec3 m_start{0}, m_bezier{0}, m_end{0};
@@ -25,7 +27,7 @@ private:
     float m_arrivalTime = 0;
     bool m_reachedTarget = false;
 
-    DESCRIBE(AcidBall, (), m_targetIcon)
+    DESCRIBE(AcidBall, (), m_targetIcon, m_onLanded)
 };
 
 }  // namespace game

@@ -69,8 +69,9 @@ public:
 private:
     void Awake() override;
     void FixedUpdate() override;
-    float SpeedFactorOfLevel() const;
-    bool MustDespawn(ZombieInfo& zombie, bool fewLeft) const;
+    void OnDestroy() override;
+    /// Of this world and zombie level, before the factor of the level or the arena.
+    float FullSpeed() const;
 
     ZombieRoster m_zombies;
     std::vector<ZombieInfo*> m_zombieToDespawn;

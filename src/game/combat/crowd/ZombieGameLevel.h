@@ -19,6 +19,9 @@ struct ZombieSpawnInfo {
 /// Which zombies a level sends, and how fast.
 class ZombieGameLevel : public VeskLib::BaseLevel {
 public:
+    /// Whether the tag of the level that is loaded contains "boss".
+    static bool IsCurrentLevelBoss();
+
     /// The share of the running level's zombies that are dead; 0 before it has any.
     float GetCompletionPercent() const override;
 

@@ -41,6 +41,9 @@ public:
     static constexpr int ZOMBIE_IDLE_ANIM_ID = 3;
     static constexpr int ZOMBIE_FEAST_ANIM_ID = 4;
     static constexpr int ZOMBIE_ATTACK_ANIM_ID = 5;
+    /// Seconds from the start of the clip to the shot.
+    static constexpr float kSpitWindUp = 1;
+    static constexpr float kColdBreathWindUp = 0.7f;
 
     /// The object needs a `RigidBody` and a `SphereCollider`, and a `CrowdFigure` to be animated.
     ZombieInfo(engine::Object& object, EZombieType type);
@@ -138,7 +141,7 @@ public:
     float Coins = 0;
     float Gems = 0;
     float RandomValue = 0;
-    /// The fraction that its health bar shows, and the speed at which that slides.
+    /// The health that its bar shows, and the speed at which that slides.
     float LastHealth = 0;
     float HealthVelocity = 0;
     float SpecialAttackCooldown = 0;

@@ -30,8 +30,10 @@ private:
     engine::Ref<engine::ParticleSystem> m_deathFX;
     engine::Ref<engine::ParticleSystem> m_splatterFX;
     engine::Ref<engine::ParticleSystem> m_deathCloudFX;
+    std::string m_sound;
+    engine::Generator m_random;
 
-    DESCRIBE(DeathFX, (), m_deathFX, m_splatterFX, m_deathCloudFX)
+    DESCRIBE(DeathFX, (), m_deathFX, m_splatterFX, m_deathCloudFX, m_sound)
 };
 
 }  // namespace game

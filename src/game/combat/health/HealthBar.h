@@ -16,6 +16,7 @@ class HealthBar : public engine::Component {
 public:
     /// Seconds in which a bar slides to a new value.
     static constexpr float kSmoothTime = 0.15f;
+    static constexpr int kSortingOrder = 10;
 
     static HealthBar& AttachTo(IHealthEntity& entity, const HealthBar& barTemplate);
     void ReturnToPool(const HealthBar& barTemplate);
