@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/physics/Physics.h"
+#include "game/combat/crowd/ZombieInfo.h"
+#include "game/combat/crowd/ZombieRef.h"
+#include "game/combat/projectiles/BulletInfo.h"
+#include "game/combat/ragdolls/Ragdoll.h"
+
+/// The steps that weapons and projectiles share on their way from an aim to a corpse.
+namespace game {
+
+using RagdollMaterial = Ragdoll::RagdollMaterial;
+
+/// The impulse on a zombie that is killed by something aimed at it.
+inline constexpr float kKillImpulse = 10;
+
+/// The horizontal unit vector from one point towards another.
+engine::Vec3 AimDirection(engine::Vec3 from, engine::Vec3 to);
+
+/// The live zombie of the crowd that the collider belongs to, if any.
+ZombieInfo* ZombieOf(const engine::Collider* collider);
+
+/// What one query found, nearest first. Look each up with `ZombieOf` only when its turn comes: hurting one zombie may
+/// kill others.
+template <std::size_t Capacity>
+class FoundColliders {
+public:
+    FoundColliders(const engine::Convex& volume, engine::LayerMask layers)
+        : m_count(engine::Physics::Overlap(volume, layers, m_colliders)) {}
+
+    auto begin() const { return m_colliders.begin(); }
+    auto end() const { return m_colliders.begin() + m_count; }
+    bool IsEmpty() const { return m_count == 0; }
+
+private:
+    std::array<engine::Ref<engine::Collider>, Capacity> m_colliders;
+    int m_count;
+};
+
+/// Credits the damage that a projectile reserved at its launch. A survivor is pushed along `heading`; a corpse is
+/// thrown by `killImpulse`.
+void LandShot(ZombieInfo& target, const BulletInfo& info, engine::Vec3 heading, RagdollMaterial material,
+              engine::Vec3 killImpulse);
+
+}  // namespace game

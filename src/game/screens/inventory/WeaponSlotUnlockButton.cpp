@@ -1,0 +1,27 @@
+#include "game/screens/inventory/WeaponSlotUnlockButton.h"
+
+#include "engine/canvas/Text.h"
+#include "game/Shortcuts.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/weapons/WeaponManager.h"
+#include "publishing/edition/GameCtrl.h"
+
+namespace game {
+
+using namespace Shortcuts;
+
+void WeaponSlotUnlockButton::Setup(WeaponType type) {
+    m_weaponType = type;
+    m_cost = Get<WeaponManager>()->GetWeaponTemplate(type).UnlockCost();
+    m_costText->SetText(std::to_string(m_cost));
+}
+
+void WeaponSlotUnlockButton::OnClick() {
+    const auto price = static_cast<float>(m_cost);
+    if (Inventory().GetMoney(HardCurrency()) < price) return Relay::GameCtrl::ShowTip("钻石不足");
+    Inventory().RemoveMoney(HardCurrency(), price);
+    Get<WeaponManager>()->UnlockWeapon(m_weaponType);
+    Get<PlayerController>()->RequestSwitch(m_weaponType);
+}
+
+}  // namespace game
