@@ -1,4 +1,8 @@
 #include "app/Program.h"
+#include "debug/console/IngameLog.h"
+#include "debug/overlay/DebugManager.h"
+#include "debug/performance/PerformanceGUI.h"
+#include "debug/performance/PerformanceSettings.h"
 #include "framework/core/registry/ApplicationHelper.h"
 #include "framework/core/registry/PersistentObject.h"
 #include "framework/core/save/SaveGameOnQuit.h"
@@ -25,11 +29,13 @@ std::vector<engine::StartupHook> StartupHooks() {
     using namespace VeskLib;
     using enum engine::Moment;
     return {
-        // Records and shared state; the save manager comes first.
+        // Records and shared state; only the log console comes before the save manager.
+        {SubsystemRegistration, debug::IngameLog::StartListening},
         {SubsystemRegistration, SaveManager::Instance},
         {SubsystemRegistration, Singleton<PauseManager>::Create<>},
         {SubsystemRegistration, UIViewManager::ListenForMainScene},
         {SubsystemRegistration, VLevelManager::Create},
+        {SubsystemRegistration, debug::PerformanceManager::RunOnStart},
 
         // Managers that are made from the records.
         {AfterCodeLoaded, GameParametersManager::LoadOverrides},
@@ -39,6 +45,7 @@ std::vector<engine::StartupHook> StartupHooks() {
 
         // Managers that live on hidden objects for the whole run.
         {BeforeFirstScene, CreateOnPersistentObject<ImmediateGUIManager>},
+        {BeforeFirstScene, CreateOnPersistentObject<debug::DebugManager>},
         {BeforeFirstScene, CreateOnPersistentObject<SaveGameOnQuit>},
         {BeforeFirstScene, UIViewManager::ExamineOpenScenes},
         {BeforeFirstScene, ScreenTransitionHandler::CreateFromTemplate},
@@ -53,6 +60,8 @@ std::vector<engine::StartupHook> StartupHooks() {
         // Late steps, once the first scene is alive.
         {AfterFirstScene, ApplicationHelper::Initialise},
         {AfterFirstScene, ThemeManager::EnsureTheme},
+        {AfterFirstScene, debug::IngameLog::RestoreSwitches},
+        {AfterFirstScene, debug::PerformanceGUI::OnInit},
     };
 }
 

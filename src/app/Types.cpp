@@ -22,6 +22,7 @@ void RegisterDeviceTypes(engine::TypeRegistry& types);
 
 namespace debug {
 // Debug
+void RegisterDebugTypes(engine::TypeRegistry& types);
 }  // namespace debug
 
 namespace app {
@@ -41,6 +42,7 @@ void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     game::RegisterDeviceTypes(types);
 
     // Debug
+    debug::RegisterDebugTypes(types);
 }
 
 }  // namespace app

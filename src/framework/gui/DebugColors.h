@@ -15,6 +15,7 @@ inline constexpr engine::Color RUBY_RED{0.61f, 0.04f, 0.14f, 1};
 // Signals.
 inline constexpr engine::Color YELLOW{1, 0.92156863f, 0.015686275f, 1};
 inline constexpr engine::Color GREEN{0, 1, 0, 1};
+inline constexpr engine::Color RED{1, 0, 0, 1};
 
 /// The background of a list's rows, which alternate between two shades.
 constexpr engine::Color RowShade(int row) {
