@@ -43,6 +43,12 @@ bool ScreenTransitionHandler::Show(float durationIn, float durationStay, float d
                  std::move(onFullyAppearedAction), transitionType, optionalMask});
 }
 
+void ScreenTransitionHandler::ShowOrSkip(const ScreenTransitionDefinition& definition) {
+    if (Show(definition)) return;
+    if (definition.OnFullyAppearedAction) definition.OnFullyAppearedAction();
+    if (definition.DisappearAction) definition.DisappearAction();
+}
+
 bool ScreenTransitionHandler::Show(const ScreenTransitionDefinition& definition) {
     if (IsVisible()) {
         engine::Log::Error(

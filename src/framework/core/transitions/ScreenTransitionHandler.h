@@ -29,6 +29,8 @@ public:
     bool Show(float durationIn, float durationStay, float durationOut, engine::Color backgroundColor,
               std::function<void()> onDisappearAction = {}, std::function<void()> onFullyAppearedAction = {},
               ETransitionType transitionType = ETransitionType::FADE, engine::Texture* optionalMask = nullptr);
+    /// For steps that must not be lost: when the transition is refused, both its callbacks run at once.
+    void ShowOrSkip(const ScreenTransitionDefinition& definition);
     bool IsVisible() const { return m_lastTween.IsActive(); }
     void PauseScreenTransition() { m_lastTween.Pause(); }
     void ResumeScreenTransition() { m_lastTween.Resume(); }

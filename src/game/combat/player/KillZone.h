@@ -6,7 +6,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "game/combat/crowd/IZombieKiller.h"
-#include "game/combat/crowd/ZombieRef.h"
 
 namespace engine {
 class Collider;
@@ -33,7 +32,7 @@ private:
     float m_explosionTimer = 0;  // seconds left
     float m_explosionRadius = 0;
     std::array<engine::Ref<engine::Collider>, kMostColliders> m_explosionColliders;
-    std::vector<ZombieRef> m_hitDuringExplosion;
+    std::vector<engine::Ref<ZombieInfo>> m_hitDuringExplosion;
 
     DESCRIBE(KillZone, (), m_zombieLayerMask)
 };

@@ -93,9 +93,9 @@ public:
     // Targets and facing: PlayerTargeting.cpp.
 
     /// The nearest zombie in range and in sight.
-    const ZombieRef& CurrentInfo() const { return m_currentInfo; }
+    engine::Ref<ZombieInfo> CurrentInfo() const { return m_currentInfo; }
     /// The nearest few, nearest first.
-    const std::vector<ZombieRef>& RaycastedZombiesInRange() const { return m_raycastedZombiesInRange; }
+    const std::vector<engine::Ref<ZombieInfo>>& RaycastedZombiesInRange() const { return m_raycastedZombiesInRange; }
     void SetTargetRotation(engine::Quat rotation) { m_targetRot = rotation; }
     void OverrideRotation(engine::Vec3 forward) { m_overrideRotation = forward; }
     void ResetRotationOverride() { m_overrideRotation.reset(); }
@@ -119,7 +119,7 @@ public:
     engine::Ref<engine::Animator> GetAnimator() const override { return m_animator; }
     engine::Ref<engine::Object> GetAnchor() const override { return m_characterVisual; }
     float GetFireRate() const override { return m_fireRate; }
-    ZombieRef GetNextTarget() const override;
+    engine::Ref<ZombieInfo> GetNextTarget() const override;
     void OnKillZombie(ZombieInfo& zombie) override;
 
     /// The old type and the new.
@@ -182,8 +182,8 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
     void OnUpgrade(EUpgradeType type);
     void OnPlayerSkinChanged(EPlayerSkinType skin);
-    void OnLoadNewWorld(WorldLevel& world);
-    void ApplyScale();
+    void OnLoadNewWorld(engine::Ref<WorldLevel> world);
+    void FollowParameters();
     void FollowJoystick();
 
     void ScanForTargets();
@@ -202,7 +202,6 @@ private:
     engine::Routine Blink();
     void OnLobbyEnter(VeskLib::EGameState newState, VeskLib::EGameState oldState);
     void OnVictory(VeskLib::EGameState newState, VeskLib::EGameState oldState);
-    void RefreshHealthBar();
     void AttachHealthBar();
     void ReturnHealthBar();
 
@@ -213,7 +212,7 @@ private:
     void ShowWorldRecap();
     void SwitchWorld();
     void FlyIn();
-    void HangFromHelicopter();
+    void SpawnHelicopter();
     void TakeVisualBack();
 
     engine::Ref<VeskLib::CameraHandler> m_cameraHandler;
@@ -245,13 +244,13 @@ private:
     engine::Ref<engine::Animator> m_animator;
     engine::Ref<engine::Renderer> m_renderer;
     engine::Vec3 m_spawnPosition{0};
-    std::optional<engine::Formula> m_damageValueFormula, m_fireRateValueFormula;
-    std::optional<engine::Formula> m_healthValueFormula, m_speedValueFormula;
+    engine::Formula m_damageValueFormula, m_fireRateValueFormula;
+    engine::Formula m_healthValueFormula, m_speedValueFormula;
 
-    ZombieRef m_currentInfo;
-    std::vector<ZombieRef> m_zombiesInRange;
-    std::vector<ZombieRef> m_raycastedZombiesInRange;
-    std::vector<ZombieRef> m_closeKamikaze;
+    engine::Ref<ZombieInfo> m_currentInfo;
+    std::vector<ZombieInfo*> m_zombiesInRange;  // this and the next are good for one frame
+    std::vector<engine::Ref<ZombieInfo>> m_raycastedZombiesInRange;
+    std::vector<ZombieInfo*> m_closeKamikaze;
     engine::Quat m_targetRot = engine::kNoRotation;
     std::optional<engine::Vec3> m_overrideRotation;
 
@@ -266,6 +265,7 @@ private:
     engine::Ref<game::HealthBar> m_healthBar;
     engine::Ref<engine::Renderer> m_shieldRenderer;
     engine::Vec3 m_shieldBaseScale{1};
+    engine::Tween m_shieldTween;
 
     engine::Ref<Tank> m_tankInstance;
     engine::Tween m_tankTween;  // its fall, or its going

@@ -18,6 +18,8 @@ class PlayerController;
 /// while the controller's `PreventMove` is held or the capsule is off.
 class PlayerMovement : public engine::Component {
 public:
+    static constexpr int kExecutionOrder = 1;  // after the controller, so that the stick acts in the same frame
+
     /// This frame's input along the world's x and z; at most 1 long.
     void Move(float x, float z);
     /// Walks there by itself, whatever the stick says. Heights are ignored.

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Animator> GetAnimator() const override { return m_animator; }
     engine::Ref<engine::Object> GetAnchor() const override { return &Owner(); }
     float GetFireRate() const override { return 1; }
-    ZombieRef GetNextTarget() const override { return nullptr; }
+    engine::Ref<ZombieInfo> GetNextTarget() const override { return nullptr; }
 
 private:
     void Awake() override;
@@ -34,8 +34,6 @@ private:
     void WeaponGoldenUp(WeaponType type);
     void WeaponGoldenDown(WeaponType type);
     bool Holds(WeaponType type) const;
-    void GrowWeapon();
-    void FixGoldFX();
 
     engine::Ref<engine::Object> m_characterTransform;  // shifted to suit each weapon
     engine::Ref<engine::Animator> m_animator;
@@ -47,7 +45,6 @@ private:
     bool m_replicateWeapon = false;
 
     engine::Ref<WeaponBase> m_currentWeapon;
-    engine::Vec3 m_weaponScale{1};
     engine::Vec3 m_originalCharacterPosition{0};
 
     DESCRIBE(PlayerAppearanceReplicator, (UIBehaviour), m_characterTransform, m_animator, m_weaponLeftTransform,
