@@ -8,8 +8,8 @@ namespace playtest {
 
 class Session;
 
-/// A fingerprint of the running game: its time, its random generator, and the name and place of every active object.
-/// Two sessions that have diverged all but certainly differ in it.
+/// A fingerprint of the running game: its time, its random generator, the name and place of every active object, the
+/// save, and everyone's health. Two sessions that have diverged all but certainly differ in it.
 std::string StateHash();
 
 /// What the script command `state` prints.

@@ -12,6 +12,7 @@
 #include "framework/core/save/SaveManager.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
+#include "playtest/Walking.h"
 
 namespace playtest {
 namespace {
@@ -68,6 +69,11 @@ void Drag(const Call& call) {
     call.session.Drag(ScreenPoint(n[0], n[1]), ScreenPoint(n[2], n[3]), Duration(n[4]));
 }
 
+void Walk(const Call& call) {
+    const auto place = call.Numbers(2);
+    WalkTo(call.session, Vec2(place[0], place[1]));
+}
+
 void PressKey(const Call& call) {
     const auto key = engine::KeyNamed(call.Text());
     if (!key) throw Failure("there is no such key");
@@ -107,6 +113,7 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "lets the game run", [](const Call& call) { call.session.Wait(Duration(call.Numbers(1)[0])); }},
     {"tap NAME | X Y", "touches an element, or a point given as fractions from the bottom left", Tap},
     {"drag X Y X2 Y2 SECONDS", "moves a finger from one point to another", Drag},
+    {"walk X Z", "walks the player straight to that place, by the joystick", Walk},
     {"key NAME", "presses a key: back, enter, backspace, a letter...", PressKey},
     {"type TEXT", "types the rest of the line", [](const Call& call) { call.session.Type(call.Text()); }},
     {"clock SECONDS", "sets the calendar forward, or back",

@@ -11,9 +11,10 @@ enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAr
 struct DeviceInfo {
     int processorCount = 8;
     int systemMemoryMb = 8000;
-    int graphicsMemoryMb = 2000;  // 0 when the driver doesn't tell
-    int graphicsVendorId = 0;     // PCI id; 0 when unknown
-    std::string language = "en";  // ISO 639-1
+    int graphicsMemoryMb = 2000;     // 0 when the driver doesn't tell
+    int graphicsVendorId = 0;        // PCI id; 0 when unknown
+    bool supportsInstancing = true;  // as everything with OpenGL ES 3 does
+    std::string language = "en";     // ISO 639-1
     /// Stable for one installation of the system and different on every other; for binding secrets to the device.
     std::string uniqueId = "simulated";
 

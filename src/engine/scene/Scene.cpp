@@ -55,7 +55,9 @@ void Activate(PendingLoad& load) {
         for (Scene* old : Open()) Close(*old);
     }
     Scene& scene = OpenScene(load.path);
-    if (load.mode == Mode::Replace) SetActive(scene);
+    // What the scene makes as it comes alive is its own, also when it is loaded beside another.
+    const Ref<Scene> host = load.mode == Mode::Additive ? &Active() : nullptr;
+    SetActive(scene);
     const std::vector<Object*> roots = load.content->Children();
     for (Object* root : roots) Lifecycle::Place(Lifecycle::Take(*root), nullptr, &scene);
     Lifecycle::Refresh(roots);
@@ -63,6 +65,7 @@ void Activate(PendingLoad& load) {
     load.status->progress = 1;
     load.status->isDone = true;
     Guarded([&] { g_state->onLoaded(scene); });
+    if (host) SetActive(*host);
     Guarded([&] { load.status->onCompleted(scene); });
 }
 

@@ -3,8 +3,8 @@
 #include "engine/canvas/Image.h"
 #include "framework/services/level_map/LevelMapSettings.h"
 #include "framework/services/level_map/LevelMapSlot.h"
+#include "framework/services/level_map/SlotRow.h"
 #include "framework/services/levels/VLevelManager.h"
-#include "framework/ui/themes/ThemeHandler.h"
 #include "framework/ui/views/UIView.h"
 
 namespace VeskLib {
@@ -15,13 +15,6 @@ namespace {
 
 int PageSize() {
     return std::max(Get<LevelMapSettings>()->LevelCount, 1);
-}
-
-void ShowTheme(Ref<Object> widget, Ref<BaseLevel> level) {
-    if (!widget || !level || !level->LevelTheme()) return;
-    for (const Ref<ThemeHandler>& handler : widget->GetComponentsInChildren<ThemeHandler>()) {
-        handler->SetManualTheme(level->LevelTheme());
-    }
 }
 
 }  // namespace
@@ -35,11 +28,7 @@ const LevelMapSlot& LevelMapUI::TemplateFor(int levelIndex) const {
     const LevelMapTagSettings* tagged =
         level ? Get<LevelMapSettings>()->TagDictionnary.Find(level->LevelTag()) : nullptr;
     const LevelMapTagSettings own{m_todoSlotTemplate, m_currentSlotTemplate, m_doneSlotTemplate};
-    const LevelMapTagSettings& templates = tagged ? *tagged : own;
-
-    const int current = LevelManager().CurrentLevelIndex();
-    if (levelIndex > current) return *templates.TodoSlotTemplate;
-    return levelIndex == current && !m_hasLevelPassed ? *templates.CurrentSlotTemplate : *templates.DoneSlotTemplate;
+    return SlotRow::TemplateFor(tagged ? *tagged : own, levelIndex, m_hasLevelPassed);
 }
 
 void LevelMapUI::CreateSlots() {
@@ -52,10 +41,7 @@ void LevelMapUI::CreateSlots() {
 }
 
 void LevelMapUI::RefreshSlots() {
-    for (Object* old : m_slotLayout->Children()) {
-        old->SetActive(false);  // out of the layout now, for the bar is measured before the frame ends
-        Destroy(old);
-    }
+    SlotRow::Clear(*m_slotLayout);
     m_levelSlots.clear();
     CreateSlots();
     UpdateProgressAndThemes();
@@ -63,10 +49,7 @@ void LevelMapUI::RefreshSlots() {
 
 void LevelMapUI::UpdateProgressAndThemes() {
     if (m_progressBar) UpdateProgressBar();
-    const Ref<BaseLevel> first = LevelManager().GetLevelForIndex(StartLevel());
-    if (m_currentThemeWidget && !first) return;
-    ShowTheme(m_currentThemeWidget, first);
-    ShowTheme(m_nextThemeWidget, LevelManager().GetLevelForIndex(StartLevel() + PageSize()));
+    SlotRow::ShowThemes(m_currentThemeWidget, m_nextThemeWidget, StartLevel(), PageSize());
 }
 
 void LevelMapUI::UpdateProgressBar() {

@@ -11,7 +11,7 @@ namespace game {
 /// comes alive, and stands from its start.
 class WorldManager : public engine::Component {
 public:
-    static constexpr int kExecutionOrder = -500;
+    static constexpr int kExecutionOrder = -101;
 
     engine::Ref<WorldDefinition> CurrentWorldDefinition() const { return m_currentWorldDefinition; }
     engine::Ref<WorldLevel> CurrentWorldInstance() const { return m_currentWorldInstance; }

@@ -13,6 +13,6 @@ float PointsPerZombie(EZombieType zombieType);
 
 /// The zombies of one attempt at a level: those of its spawn table, then those that its budget buys. Draws from the
 /// run's generator.
-std::vector<EZombieType> DrawZombieRoster(const ZombieGameLevel& level, int levelIndex);
+std::vector<EZombieType> DrawZombieList(const ZombieGameLevel& level, int levelIndex);
 
 }  // namespace game
