@@ -34,6 +34,7 @@ void AcidBall::Setup(Ref<ZombieInfo> instigator, Vec3 start, Vec3 end) {
         std::max(Distance(start, end) / Shortcuts::GameParameters().SpitterProjectileSpeed, kShortestFlight);
     m_targetIcon->SetParent(nullptr);
     m_targetIcon->SetPosition(end + kUp * kAboveGround);
+    m_onLaunched();
 }
 
 void AcidBall::Update() {

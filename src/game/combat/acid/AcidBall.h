@@ -19,7 +19,8 @@ private:
     void Land();
 
     engine::Ref<engine::Object> m_targetIcon;
-    engine::EventList m_onLanded;
+    /// For the look: the ball outlives its landing, but should not be seen to.
+    engine::EventList m_onLaunched, m_onLanded;
 
     engine::Ref<ZombieInfo> m_instigator;
     engine::Vec3 m_start{0}, m_bezier{0}, m_end{0};
@@ -27,7 +28,7 @@ private:
     float m_arrivalTime = 0;
     bool m_reachedTarget = false;
 
-    DESCRIBE(AcidBall, (), m_targetIcon, m_onLanded)
+    DESCRIBE(AcidBall, (), m_targetIcon, m_onLaunched, m_onLanded)
 };
 
 }  // namespace game
