@@ -22,6 +22,7 @@
 #include "framework/services/skins/SkinManager.h"
 #include "framework/ui/themes/ThemeManager.h"
 #include "framework/ui/views/UIViewManager.h"
+#include "publishing/sdk/IPublisherAnalytics.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ std::vector<engine::StartupHook> StartupHooks() {
         {SubsystemRegistration, UIViewManager::ListenForMainScene},
         {SubsystemRegistration, VLevelManager::Create},
         {SubsystemRegistration, debug::PerformanceManager::RunOnStart},
+        {SubsystemRegistration, Relay::RegisterRemoteValues},
 
         // Managers that are made from the records.
         {AfterCodeLoaded, GameParametersManager::LoadOverrides},

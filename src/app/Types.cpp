@@ -12,6 +12,7 @@ void RegisterServiceTypes(engine::TypeRegistry& types);
 
 namespace Relay {
 // Publishing
+void RegisterPublishingTypes(engine::TypeRegistry& types);
 }  // namespace Relay
 
 namespace game {
@@ -36,6 +37,7 @@ void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     VeskLib::RegisterServiceTypes(types);
 
     // Publishing
+    Relay::RegisterPublishingTypes(types);
 
     // Game
     game::RegisterSaveTypes(types);

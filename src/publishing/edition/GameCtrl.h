@@ -17,6 +17,8 @@ class MyGameTips;
 /// The edition's controller. It starts the edition, watches the back key and shows toasts.
 class GameCtrl : public PersistentSingleton<GameCtrl> {
 public:
+    /// Before the debug overlay, whose text field lets go of the keyboard at the very key that is watched here.
+    static constexpr int kExecutionOrder = -9995;
     static constexpr const char* kGameConfigPath = "mygameconfig.json";
     static constexpr int kDiamondSlots = 67;
 
@@ -44,9 +46,6 @@ public:
 
     void SetRetryPart(int part);
     int GetRetryPart() const { return m_part; }
-    /// Calls each subscriber by itself, so that one that throws doesn't stop the others.
-    static void DealEventAction(const std::vector<std::pair<std::string, Action>>& subscribers,
-                                const std::string& name);
 
     /// None until the file has been read.
     std::optional<GameConfigs> gameConfig;

@@ -71,4 +71,7 @@ private:
     Handlers m_onStarted, m_onPaused, m_onUnpaused, m_onCompleted, m_onStoped;
 };
 
+/// A task of one step.
+void CallNextFrame(Action action);
+
 }  // namespace Relay

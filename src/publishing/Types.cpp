@@ -1,0 +1,41 @@
+#include "engine/assets/Reflect.h"
+#include "publishing/ads/AdDebug.h"
+#include "publishing/ads/AdPlaceholders.h"
+#include "publishing/ads/PublisherAdHandler.h"
+#include "publishing/edition/FirstSceneConsent.h"
+#include "publishing/edition/GameCtrl.h"
+#include "publishing/edition/PublishingSettings.h"
+#include "publishing/gifts/MyGameDataManager.h"
+#include "publishing/local/PageCard.h"
+#include "publishing/local/VideoCard.h"
+#include "publishing/panels/AgainRewardPanel.h"
+#include "publishing/panels/ChannelSwitches.h"
+#include "publishing/panels/ExitGamePanel.h"
+#include "publishing/panels/GiftButtons.h"
+#include "publishing/panels/HiddenTapButtons.h"
+#include "publishing/panels/MyAdsStatusUi.h"
+#include "publishing/panels/MyGameTips.h"
+#include "publishing/panels/MyRewardAdButton.h"
+#include "publishing/panels/MySettingPanel.h"
+#include "publishing/panels/MyStoreVideoReady.h"
+#include "publishing/panels/NativeAdPanels.h"
+#include "publishing/sound/GameBgmManager.h"
+#include "publishing/sound/MusicManager.h"
+#include "publishing/sound/SoundManager.h"
+#include "publishing/tasks/GameTimer.h"
+#include "publishing/tasks/TaskManager.h"
+
+namespace Relay {
+
+void RegisterPublishingTypes(engine::TypeRegistry& types) {
+    types.Add<PublishingSettings, FirstSceneConsent, GameCtrl, MyGameDataManager, GameTimer, TaskManager>();
+    types.Add<AdDebug, AdHutui, AdLoadMsgH, AdLoadMsgL, PublisherAdHandler>();
+    types.Add<GameBgmManager, MusicManager, SoundManager>();
+    types.Add<VideoCard, PageCard>();
+    types.Add<MyRewardAdButton, MyStoreRewardAd, MyStoreDingYueAd, MyAdsStatusUi, MyStoreVideoReady>();
+    types.Add<MyPanelSetAdsStatus, MyPanelSetLoadMsg, MyActive, AuditSwitch, AuditSwitchRVdock, MoreGame,
+              HuTuiManager>();
+    types.Add<MyGameTips, MySettingPanel, ExitGamePanel, AgainRewardPanel, MultiTap5Button, yingxiaobao>();
+}
+
+}  // namespace Relay
