@@ -46,6 +46,7 @@ void StartButton::StartLevelInternal() {
 }
 
 void StartButton::Awake() {
+    InitSingleton(this);
     m_defaultIconSprite = m_icon->sprite;
     m_defaultColor = m_background->color;
 }

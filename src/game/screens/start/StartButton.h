@@ -15,7 +15,7 @@ class UIAnimationPlayer;
 
 namespace game {
 
-/// The lobby's start button, whose icon and colour tell what kind of level comes next.
+/// The lobby's start button, whose icon and colour tell what kind of level comes next. A singleton.
 class StartButton : public VeskLib::UIBehaviour {
 public:
     /// Before a bonus level this only opens the popup that lets the player choose.
