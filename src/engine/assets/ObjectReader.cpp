@@ -1,7 +1,9 @@
 #include "engine/assets/ObjectReader.h"
 
+#include <deque>
 #include <unordered_set>
 
+#include "engine/assets/Blueprint.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/Lifecycle.h"
@@ -125,10 +127,16 @@ private:
         } catch (const std::logic_error& error) {
             entry.Fail(error.what());
         }
+        if (const auto* blueprint = dynamic_cast<const Blueprint*>(component)) {
+            const Node& expansion = m_expansions.emplace_back(blueprint->Expand(entry));
+            Lifecycle::Delete(*component);
+            return Apply(object, expansion, fileRoot);
+        }
         m_unread.push_back({component, &entry, &fileRoot});
     }
 
     std::vector<Unread> m_unread;
+    std::deque<Node> m_expansions;  // the unread point into them
     std::unordered_set<const Object*> m_layered;
     int m_depth = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,9 @@ class ShatterPlank;
 class Waypoint;
 class ZombieInfo;
 
-/// Planks across an entrance, which faces away from its object's +z. Zombies from outside that enter its trigger
-/// attack it; it loses a plank at each equal share of its health, and lets them in when none is left. Damage stays
-/// from level to level until it is repaired.
+/// Planks across an entrance, with its object's +z pointing out of the base. Zombies from outside that enter its
+/// trigger attack it; it loses a plank at each equal share of its health, and lets them in when none is left. Damage
+/// stays from level to level until it is repaired.
 class Barricade : public engine::Component, public engine::TriggerListener, public IHealthEntity {
 public:
     /// Where its zombies gather.
@@ -51,9 +50,11 @@ private:
     void OnUpgrade(EUpgradeType type);
     void RefreshVisual(bool playTween);
     void RefreshHealthThresholds();
+    ShatterPlank& NextPlank() const;
     void BreakNextPlank();
     void ShowPunch() const;
     void Fall();
+    void ReleaseAttackers();
     void TryPaidRepair();
     void ReturnHealthBar();
 
@@ -65,7 +66,7 @@ private:
     engine::Ref<engine::Object> m_barricadeVisual;
     bool m_isBonusLevel = false;  // only a place for the arena's zombies to head for
 
-    std::vector<std::weak_ptr<ZombieInfo>> m_attackers;
+    std::vector<engine::Ref<ZombieInfo>> m_attackers;
     std::vector<engine::Ref<ShatterPlank>> m_planks;  // in breaking order
     std::vector<float> m_healthBreakThresholds;       // ascending; one for each plank that stands
     engine::Ref<HealthBar> m_healthBar;

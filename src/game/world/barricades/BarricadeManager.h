@@ -30,6 +30,8 @@ public:
     std::vector<engine::Ref<engine::Object>> BarricadeVisualsTemplates;
     std::vector<engine::Ref<Barricade>> Barricades;
     engine::Event<Barricade&> OnRepairBarricade;
+    /// After a repair, and when a barricade has gone: what there is to repair may have changed.
+    engine::Event<> OnDamageChanged;
 
 private:
     void Awake() override;

@@ -41,8 +41,7 @@ public:
     float GetCoinValue() const { return m_coinValue; }
 
 private:
-    void Awake() override;
-    void Start() override { RefreshCoinValue(); }
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 
@@ -53,7 +52,6 @@ private:
 
     bool IsGem() const;
     void Credit() const;
-    void OnLoadNewWorld();
 
     engine::Ref<VeskLib::GCurrency> m_currency;
     std::string m_getCoinSound;

@@ -21,6 +21,9 @@ protected:
     void OnEnable() override;
     void Update() override;
 
+    /// Whether its body falls and collides, or costs the physics nothing.
+    void SetPhysical(bool physical);
+
     virtual void DestroyItem() = 0;
     virtual void CollectItemEffect() = 0;
     /// Both are squared, and measured along the ground.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Asset.h"
 #include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
 #include "framework/ui/views/UIViewName.h"
@@ -27,11 +26,12 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void Register();
+    void HidePrompt(bool instantly);
 
     std::string m_uniqueId;
     engine::Ref<VeskLib::UIView> m_openCanvas;  // the prompt, whose button calls OpenChest
     VeskLib::UIViewName m_uiViewToOpen;
-    engine::Ref<engine::Asset> m_reward;  // optional
+    engine::Ref<engine::Object> m_reward;  // optional: a template with an IReward
     bool m_isDroneModuleReward = false;
     bool m_enableCurrencyGain = true;
     bool m_openDirectlyWithoutPopup = false;

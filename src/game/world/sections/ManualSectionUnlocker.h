@@ -28,7 +28,6 @@ class ManualSectionUnlocker : public engine::Component, public engine::TriggerLi
     bool CanSwitchTrap() const;
     void PlaceSavedTrap();
     void ShowPrice();
-    void HidePanel();
     void OnUnlocked();
 
     engine::Ref<engine::Object> m_canvas;  // the floor display

@@ -18,7 +18,7 @@ class MoneyFXAnchor;
 /// Flies coins from the player to a build circle, as particles that carry their value in their seed.
 ///
 /// Every coin that is emitted is handed to the callback it was emitted for: when it lands, or sooner if its particle
-/// dies, another anchor is connected, this is disabled or the game settles its save.
+/// dies, another anchor is connected or the game settles its save.
 class MoneyFX : public engine::Component {
 public:
     static constexpr int kExecutionOrder = 1;
@@ -35,7 +35,6 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    void OnDisable() override { Settle(); }
 
     /// Moves the particles, and answers the worth of those that are still on their way.
     int Fly();

@@ -23,14 +23,13 @@ public:
     void OnCharacterInTrigger(float timeInTrigger);
     void OnCharacterOutOfTrigger();
     bool IsHidden() const;
-    /// Without one of its own, that of the section beside it.
-    const std::string& SectionId() const;
+    const std::string& SectionId() const { return m_sectionId; }
 
 private:
     void Start() override;
     void Update() override;
 
-    void OfferSection();
+    float PaidShare() const;
     void OnCoinsArrived(unsigned value);
     void OnUnlocked();
     void OnLocked();
