@@ -10,11 +10,11 @@ namespace game {
 class Drone;
 
 /// What the drone carries: it steers the drone every frame, and acts whenever its cooldown is over.
-/// A copy whose parent is no drone is only for show, and does nothing.
+/// A copy that no drone has initialised is only for show, and does nothing.
 class DroneModuleBase : public engine::Component {
 public:
     /// The drone calls these after making the module and before destroying it.
-    virtual void Init() {}
+    virtual void Init(Drone& drone);
     virtual void OnDespawn() = 0;
     void ResetCooldown() { m_actionCooldown = GetActionInterval(); }
 
@@ -26,7 +26,6 @@ public:
     int Level() const;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
 

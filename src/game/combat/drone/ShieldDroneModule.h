@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/LayerMask.h"
+#include "framework/core/states/GameState.h"
 #include "game/combat/drone/DroneModuleBase.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace game {
 /// and only then does the cooldown begin.
 class ShieldDroneModule : public DroneModuleBase {
 public:
-    void Init() override;
+    void Init(Drone& drone) override;
     void OnDespawn() override;
     /// Starts the flight at once.
     void SetupShield();
@@ -24,6 +25,7 @@ private:
     float GetActionInterval() const override { return m_shieldCooldown; }
     void RefreshStats() override;
 
+    void OnLobbyEnter(VeskLib::EGameState newState, VeskLib::EGameState oldState);
     void Fly();
     void AimEmitter() const;
     void OnShieldChanged(bool shielded);
@@ -44,7 +46,6 @@ private:
     float m_animCompletionTimer = 0;
     bool m_waitForCooldownReset = false;
     bool m_isShielding = false;
-    bool m_isCarried = false;
 
     DESCRIBE(ShieldDroneModule, (DroneModuleBase), m_targetPlayerPositionOffset, m_shieldAnimSpinSpeed, m_animDuration,
              m_shieldTransform, m_rotationSpeed, m_waveFX, m_knockbackRadius, m_knockbackForce, m_knockbackMask)

@@ -12,11 +12,11 @@ enum class EWeaponDroneState { IDLE, ATTACK, GO_HOME };
 /// Flies the drone at the nearest zombie and fires a weapon at it, on a leash from the player.
 class WeaponDroneModule : public DroneModuleBase {
 public:
+    void Init(Drone& drone) override;
     void OnDespawn() override;
     EWeaponDroneState State() const { return m_state; }
 
 private:
-    void Awake() override;
     void DoBehaviour() override;
     bool DoAction() override;
     float GetActionInterval() const override;

@@ -45,7 +45,6 @@ private:
     engine::Ref<engine::Animator> m_animator;
     engine::Ref<WeaponBase> m_currentWeapon;
     engine::Ref<ZombieInfo> m_currentInfo;  // the last one fired at
-    engine::Vec3 m_spawnPosition{0};
     engine::Quat m_restRotation = engine::kNoRotation;
     int m_level = 0;
     float m_shootCooldown = 0;

@@ -15,6 +15,7 @@ namespace game {
 /// base, and for a VIP, whose drones do the work.
 class RepairBarricadeLobbyButton : public VeskLib::UIBehaviour, public VeskLib::IButtonFeedbackProvider {
 public:
+    void Refresh(bool isOnShow = false);
     void OnClick();
     VeskLib::ButtonFeedbackType GetFeedback() override;
 
@@ -22,7 +23,6 @@ private:
     void Awake() override;
     void Start() override;
     void OnShow() override { Refresh(true); }
-    void Refresh(bool hideInstantly);
 
     engine::Ref<engine::Image> m_currencyIcon;
     engine::Ref<engine::Text> m_priceText;

@@ -2,7 +2,6 @@
 
 #include "framework/ui/views/UIViewManager.h"
 #include "game/Shortcuts.h"
-#include "game/world/worlds/WorldList.h"
 #include "game/world/worlds/WorldManager.h"
 
 namespace game {
@@ -37,9 +36,8 @@ void TitleScreen::OnShow() {
 
     UIViewManager& views = *Get<UIViewManager>();
     WorldManager& worlds = *Get<WorldManager>();
-    const engine::Ref<WorldDefinition>* startsHere = Get<WorldList>()->WorldDefinitions.Find(levelIndex);
-    if (startsHere && *startsHere != worlds.CurrentWorldDefinition()) {
-        worlds.AboutToJoinWorld = *startsHere;
+    if (const engine::Ref<WorldDefinition> next = worlds.WorldToJoin()) {
+        worlds.AboutToJoinWorld = next;
         views.HideView(kRepairButton, true);
         views.HideView(kStartButton);
         views.ShowView(kNextWorldButton);

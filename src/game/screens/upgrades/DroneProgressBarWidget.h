@@ -29,7 +29,7 @@ public:
     void Play(int quantity, float delay, std::function<void()> callback = {});
 
 private:
-    void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void OnShow() override;
     void VisibleUpdate() override;

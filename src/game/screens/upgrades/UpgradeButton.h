@@ -1,36 +1,35 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "framework/ui/buttons/IButtonFeedbackProvider.h"
-#include "framework/ui/views/UIBehaviour.h"
+#include "game/screens/upgrades/MerchantButton.h"
 #include "game/world/upgrades/UpgradeSystem.h"
 
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+namespace Relay {
+class MyRewardAdButton;
+}
 namespace VeskLib {
-class RewardedAdButton;
 class TranslateText;
 }  // namespace VeskLib
 
 namespace game {
 
 /// Sells the next level of something for coins. It has three looks: the price, the highest level reached, and, for a
-/// player short of coins, a video in place of the price. The lobby's bottom controls make way for its view.
-class UpgradeButton : public VeskLib::UIBehaviour, public VeskLib::IButtonFeedbackProvider {
+/// player short of coins, a video in place of the price.
+class UpgradeButton : public MerchantButton {
 public:
     void OnClick();
     /// The reward of the video.
     void FreeUpgrade();
-    void Refresh();
+    void Refresh() override;
     VeskLib::ButtonFeedbackType GetFeedback() override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnShow() override;
-    void OnHidden() override;
 
     /// While this is false the button does nothing, and the calls below are not made.
     virtual bool IsBound() const { return true; }
@@ -55,7 +54,7 @@ private:
     engine::Color m_maxLevelButtonColor, m_freeUpgradeButtonColor, m_baseButtonColor;
     bool m_enableFreeUpgrade = false;
 
-    engine::Ref<VeskLib::RewardedAdButton> m_rewardedAdButton;
+    engine::Ref<Relay::MyRewardAdButton> m_rewardedAdButton;
 
     DESCRIBE(UpgradeButton, (VeskLib::UIBehaviour), m_priceText, m_levelText, m_pricePanel, m_maxLevelPanel, m_rvPanel,
              m_upgradePossibleColor, m_upgradeImpossibleColor, m_buttonBackground, m_maxLevelButtonColor,

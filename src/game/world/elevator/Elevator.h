@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "framework/core/transitions/ScreenTransitionDefinition.h"
 
 namespace game {
@@ -25,6 +26,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     bool IsConnected() const;
     void Descend();
@@ -39,6 +41,7 @@ private:
     std::string m_rideSound;
 
     engine::Ref<PlayerController> m_playerInElevator;
+    engine::Tween m_descent;
     bool m_locked = false;
 
     DESCRIBE(Elevator, (), m_connectedTo, m_elevatorTrigger, m_door, m_screenTransition, m_rideSound)

@@ -45,6 +45,11 @@ Ref<WorldDefinition> WorldManager::NextWorldDefinition() const {
     return next < std::ssize(Worlds()) ? Worlds().begin()[next].second : nullptr;
 }
 
+engine::Ref<WorldDefinition> WorldManager::WorldToJoin() const {
+    const auto* startsHere = Get<WorldList>()->WorldDefinitions.Find(LevelManager().CurrentLevelIndex());
+    return startsHere && *startsHere != m_currentWorldDefinition ? *startsHere : nullptr;
+}
+
 WorldData& WorldManager::CurrentWorldData() const {
     return SaveData().WorldsData.at(GetCurrentWorldIndex());
 }

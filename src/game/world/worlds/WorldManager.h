@@ -17,6 +17,8 @@ public:
     engine::Ref<WorldLevel> CurrentWorldInstance() const { return m_currentWorldInstance; }
     /// None in the last world.
     engine::Ref<WorldDefinition> NextWorldDefinition() const;
+    /// The world that begins with the level to play, while the player has yet to fly there; otherwise none.
+    engine::Ref<WorldDefinition> WorldToJoin() const;
     int GetCurrentWorldIndex() const { return m_currentWorldDefinition->WorldIndex; }
     float GetCoinMultiplier() const { return m_currentWorldDefinition->CoinMultiplier; }
     /// The current world's record in the save.
