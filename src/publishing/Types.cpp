@@ -2,10 +2,12 @@
 #include "publishing/ads/AdDebug.h"
 #include "publishing/ads/AdPlaceholders.h"
 #include "publishing/ads/PublisherAdHandler.h"
+#include "publishing/device/DevicePerformanceDetecter.h"
 #include "publishing/edition/FirstSceneConsent.h"
 #include "publishing/edition/GameCtrl.h"
 #include "publishing/edition/PublishingSettings.h"
 #include "publishing/gifts/MyGameDataManager.h"
+#include "publishing/guide/GuideMask.h"
 #include "publishing/local/PageCard.h"
 #include "publishing/local/VideoCard.h"
 #include "publishing/panels/AgainRewardPanel.h"
@@ -24,6 +26,7 @@
 #include "publishing/sound/SoundManager.h"
 #include "publishing/tasks/GameTimer.h"
 #include "publishing/tasks/TaskManager.h"
+#include "publishing/web/WebDownload.h"
 
 namespace Relay {
 
@@ -31,6 +34,7 @@ void RegisterPublishingTypes(engine::TypeRegistry& types) {
     types.Add<PublishingSettings, FirstSceneConsent, GameCtrl, MyGameDataManager, GameTimer, TaskManager>();
     types.Add<AdDebug, AdHutui, AdLoadMsgH, AdLoadMsgL, PublisherAdHandler>();
     types.Add<GameBgmManager, MusicManager, SoundManager>();
+    types.Add<WebDownload, DevicePerformanceDetecter, Guider::GuideMask>();
     types.Add<VideoCard, PageCard>();
     types.Add<MyRewardAdButton, MyStoreRewardAd, MyStoreDingYueAd, MyAdsStatusUi, MyStoreVideoReady>();
     types.Add<MyPanelSetAdsStatus, MyPanelSetLoadMsg, MyActive, AuditSwitch, AuditSwitchRVdock, MoreGame,
