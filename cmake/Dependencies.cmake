@@ -14,6 +14,10 @@ add_library(common INTERFACE)
 target_include_directories(common INTERFACE src)
 target_link_libraries(common INTERFACE Boost::headers fmt::fmt glm::glm)
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+if(STOCKADE_SANITIZE)
+    target_sources(common INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)
+endif()
 
 # What only the engine module that wraps it may include.
 add_library(engine_dependencies INTERFACE)
