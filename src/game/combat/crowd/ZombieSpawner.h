@@ -13,8 +13,6 @@ class ZombieSpawner : public engine::Component {
 public:
     void SpawnZombie(EZombieType type);
     engine::Ref<Barricade> GetBarricade() const { return m_barricade; }
-
-protected:
     virtual engine::Vec3 PickSpawnPoint() const { return Position(); }
 
 private:
