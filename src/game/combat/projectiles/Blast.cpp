@@ -36,7 +36,7 @@ void HurtZombies(Vec3 center, float radius, LayerMask layers, const BulletInfo& 
     for (const Collider* collider : FoundColliders<kMaxVictims>(Convex::Sphere(center, radius), layers)) {
         ZombieInfo* zombie = ZombieOf(collider);
         if (!zombie) continue;
-        if (zombie->Hurt(info.Damage, info.Owner)) {
+        if (zombie->Hurt(info.Damage, KillerOf(*zombie, info))) {
             Fling(*zombie, center);
         } else if (info.KnockbackForce > 0) {
             zombie->AddKnockbackForce(center - zombie->Position(), info.KnockbackForce);

@@ -40,7 +40,7 @@ void ElectricArcBullet::Strike(const ZombieRef& target, const BulletInfo& info, 
     Stretch();
     if (target->WillDie) return;
 
-    target->Hurt(info.Damage, info.Owner);
+    target->Hurt(info.Damage, KillerOf(*target, info));
     --m_bulletInfo.Hits;
     m_bulletInfo.Damage *= m_damageReductionFactor;
     if (info.Hits > 0) Run(SpawnArcs());

@@ -18,7 +18,7 @@ ZombieInfo* ZombieOf(const Collider* collider) {
 }
 
 void LandShot(ZombieInfo& target, const BulletInfo& info, Vec3 heading, RagdollMaterial material, Vec3 killImpulse) {
-    target.Hit(info.Owner);
+    target.Hit(KillerOf(target, info));
     if (target.IsDead) return Ragdoll::Spawn(target, material).ApplyImpulse(killImpulse);
     target.AddKnockbackForce(heading, info.KnockbackForce);
 }

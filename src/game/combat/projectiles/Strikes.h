@@ -40,6 +40,11 @@ private:
     int m_count;
 };
 
+/// Who is credited when the shot kills that zombie: its owner, or the zombie itself once the owner is gone.
+inline IZombieKiller* KillerOf(ZombieInfo& zombie, const BulletInfo& info) {
+    return info.Owner ? info.Owner.Get() : &zombie;
+}
+
 /// Credits the damage that a projectile reserved at its launch. A survivor is pushed along `heading`; a corpse is
 /// thrown by `killImpulse`.
 void LandShot(ZombieInfo& target, const BulletInfo& info, engine::Vec3 heading, RagdollMaterial material,

@@ -80,7 +80,7 @@ void ThunderHammerBullet::StrikeBolt(ZombieInfo& zombie, bool withSound) {
     const Vec3 ground = Flat(zombie.Position()) + kUp * kBoltHeight;
     ReturnToPoolVFX::Spawn(*Get<MasterPoolReference>()->ThunderHammerBoltFX, ground);
     if (withSound) Audio::PlayAt(m_boltSound, ground);
-    if (zombie.Hurt(m_bulletInfo.Damage * m_boltsDamageFactor, m_bulletInfo.Owner)) {
+    if (zombie.Hurt(m_bulletInfo.Damage * m_boltsDamageFactor, KillerOf(zombie, m_bulletInfo))) {
         Ragdoll::Spawn(zombie, RagdollMaterial::LIGHTNING).ApplyImpulse(kBoltImpulse);
     }
 }
