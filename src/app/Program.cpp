@@ -6,7 +6,7 @@ engine::Program MakeProgram() {
     return {
         .registerTypes = RegisterTypes,
         .hooks = StartupHooks(),
-        .scenes = {},
+        .scenes = {"scenes/FirstScene", "scenes/LoadingScene", "scenes/MainScene"},
         .settingsFolders = {"settings"},
     };
 }
