@@ -35,6 +35,7 @@ class GameFixture : public testing::Test {
 protected:
     /// Returns in the lobby, once the player is free to act.
     void Boot(const GameSetup& setup = {}) {
+        engine::Log::SetPrintThreshold(engine::Severity::Warning);
         m_session.emplace(setup.session);
         WriteProgress(setup);
         AwaitLobby();
@@ -53,9 +54,12 @@ protected:
         Await(
             engine::EnumName(state), [=] { return State() == state; }, seconds);
     }
-    /// Waits for the element first.
+    /// Waits for the element first, and gives it a moment to finish appearing.
     void Tap(const std::string& element) {
-        Game().WaitUntil([&] { return playtest::CanTap(element); }, 10);
+        if (!playtest::CanTap(element)) {
+            Game().WaitUntil([&] { return playtest::CanTap(element); }, 10);
+            Game().Wait(0.8);
+        }
         Game().Tap(element);
     }
     void WalkTo(float x, float z) { playtest::WalkTo(Game(), {x, z}); }

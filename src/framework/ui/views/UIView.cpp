@@ -68,6 +68,12 @@ void UIView::Awake() {
     if (m_parentView) {
         m_parentView->OnShow.Add(this, &UIView::OnParentShow);
         m_parentView->OnHide.Add(this, &UIView::OnParentHide);
+        // The parent's object is about to be deactivated, which would leave this view hiding for ever.
+        m_parentView->OnHidden.Add(this, [this] {
+            if (!m_isHiding) return;
+            UIAnimationManager().StopAllAnimationSequence();
+            if (m_isHiding) EndHide(true);
+        });
     }
     Hide(true, false);
     m_lastCommandType = UIViewCommandType::NONE;
