@@ -29,7 +29,8 @@ void main() {
     float span = vBar.x - 2.0 * kBorder;
     float along = vAt.x / span + 0.5;
     float filled = clamp((inside - kBorder) / pixel + 0.5, 0.0, 1.0) * clamp((vBar.y - along) * span / pixel, 0.0, 1.0);
-    if (_TickCount > 1.5) {
+    const float kNarrowestSegment = 0.24; // any more ticks would blacken the bar
+    if (_TickCount > 1.5 && span / _TickCount > kNarrowestSegment) {
         float nearestTick = clamp(round(along * _TickCount), 1.0, _TickCount - 1.0) / _TickCount;
         filled *= clamp((abs(along - nearestTick) * span - 0.05) / pixel + 0.5, 0.0, 1.0);
     }
