@@ -12,7 +12,7 @@ void ExitGamePanel::Start() {
 }
 
 void ExitGamePanel::OnShow() {
-    VeskLib::SaveManager::Instance().SaveGame();
+    VeskLib::SaveManager::Instance().SettleAndSave();
 }
 
 void ExitGamePanel::OnHiding() {

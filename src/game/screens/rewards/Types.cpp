@@ -19,14 +19,13 @@
 #include "game/screens/missions/MissionScreen.h"
 #include "game/screens/rewards/NotifMarkers.h"
 #include "game/screens/rewards/RewardDisplay.h"
-#include "game/screens/rewards/VideoAction.h"
 #include "game/screens/upgrades/DroneProgressBarWidget.h"
 
 namespace game {
 
 /// Also the screens built on these: missions, the daily reward, deals, energy and lives.
 void RegisterRewardScreenTypes(engine::TypeRegistry& types) {
-    types.Add<RewardDisplay, VideoAction, MissionNotifMarker, AchievementNotifMarker, RewardMarker, MenuNotifMarker>();
+    types.Add<RewardDisplay, MissionNotifMarker, AchievementNotifMarker, RewardMarker, MenuNotifMarker>();
     types.Add<MissionScreen, MissionWidget, MissionTimeWidget, MissionButton, AchievementScreen, AchievementWidget>();
     types.Add<DailyRewardScreen, DailyRewardSlot, DailyDealGenerator, DailyDealSlot>();
     types.Add<EnergyWidget, LifeWidget, EnergyPopup, LifePopup>();
