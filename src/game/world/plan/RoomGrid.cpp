@@ -48,7 +48,7 @@ bool RoomGrid::Room::StandsWith(const Room& other) const {
 RoomGrid::RoomGrid(const Node& plan) {
     for (const Node& text : plan.At("rooms").Entries()) {
         text.AllowOnly({"name", "from", "id", "cost", "circle", "barricades", "doors", "floor", "walls", "furniture",
-                        "shapes", "children"});
+                        "shapes", "plot", "children"});
         const std::string& name = text.At("name").AsText();
         if (std::ranges::count(m_rooms, name, &Room::name) > 0) text.Fail("there are two rooms of this name");
         m_rooms.emplace_back().name = name;

@@ -20,6 +20,8 @@ constexpr float kWaypointInset = 1.3f;
 constexpr float kCircleInset = 2;
 constexpr float kFloorHeight = 0.012f;
 constexpr float kRoomHeight = 3;
+constexpr float kPlotMargin = 1.5f;
+constexpr float kCoverDensity = 0.25f;  // on a plot, for each square unit
 /// Lower furniture is walked over.
 constexpr float kAnkleHeight = 0.3f;
 
@@ -67,6 +69,16 @@ Node RoomWriter::Plot() const {
     const Vec2 corner = m_room.size / 2.0f - RoomGrid::kCellSize / 2;
     shapes.Append(Include("models/base/plot:timber", Pose(-corner)));
     shapes.Append(Include("models/base/plot:bricks", Pose(corner)));
+
+    const Vec2 overgrown = m_room.size - kPlotMargin;
+    for (Node shape : Listed(m_plan, "cover")) {
+        if (!shape.Find("scatter")) continue;
+        shape.Set("at", Node::Text("0"));
+        shape.Set("scatter", Map("count: {}, area: [{}, {}], spacing: 1",
+                                 RoundToInt(overgrown.x * overgrown.y * kCoverDensity), overgrown.x, overgrown.y));
+        shapes.Append(shape);
+    }
+    for (const Node& shape : Listed(*m_room.text, "plot")) shapes.Append(shape);
 
     Node plot = Map("name: '{} plot', {}", m_room.name, Pose(m_room.centre));
     plot.Set("Model", ModelOf(shapes));

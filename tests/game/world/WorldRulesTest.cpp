@@ -1,0 +1,181 @@
+#include <cstdlib>
+#include <set>
+
+#include "engine/assets/Content.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/combat/crowd/ZombieSpawner.h"
+#include "game/world/barricades/Barricade.h"
+#include "game/world/elevator/Elevator.h"
+#include "game/world/navigation/Navigation.h"
+#include "game/world/navigation/Room.h"
+#include "game/world/navigation/Waypoint.h"
+#include "game/world/pickups/TreasureChestObject.h"
+#include "game/world/sections/Section.h"
+#include "game/world/worlds/WorldLevel.h"
+#include "game/world/worlds/WorldManager.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+using namespace engine;
+using namespace Shortcuts;
+
+constexpr LayerMask kStopsZombies = LayerMask::Of(12, 13, 21);
+constexpr LayerMask kStopsPlayer = LayerMask::Of(12, 13, 20);
+constexpr float kZombieRadius = 0.35f;
+constexpr float kPlayerRadius = 0.45f;
+constexpr float kStep = 0.5f;
+
+Object& World() {
+    return Get<WorldManager>()->CurrentWorldInstance()->Owner();
+}
+
+/// Whether the place is within `reach` of the bounding box of a collider of the object.
+bool Touches(const Object& object, Vec3 place, float reach = 0) {
+    return std::ranges::any_of(object.GetComponents<Collider>(), [&](const Ref<Collider>& collider) {
+        const Vec3 local = glm::abs(Flat(object.InverseTransformPoint(place) - collider->Center()));
+        if (const auto box = collider.As<BoxCollider>())
+            return glm::all(glm::lessThanEqual(local, box->Size() / 2.0f + reach));
+        const auto sphere = collider.As<SphereCollider>();
+        return Length(local) <= (sphere ? sphere->Radius() : 0) + reach;
+    });
+}
+
+bool IsIndoors(Vec3 place) {
+    return std::ranges::any_of(Get<Navigation>()->Rooms(), [&](auto& room) { return Touches(room->Owner(), place); });
+}
+
+/// The path of what a zombie would walk into; empty when the way is free.
+std::string InTheWay(Vec3 from, Vec3 to) {
+    CastHit hit[1];
+    const int count = Physics::SphereCast(from + kUp, kZombieRadius, to - from, Distance(from, to), kStopsZombies, hit);
+    return count > 0 ? hit[0].collider->Owner().Path() : "";
+}
+
+/// Where the player can walk from the spawn point and the elevators. It doesn't go on from a place out of doors.
+std::vector<Vec3> WalkablePlaces() {
+    std::vector<Vec3> places{Get<WorldManager>()->CurrentWorldInstance()->SpawnTransform()->Position()};
+    for (const auto& elevator : World().GetComponentsInChildren<Elevator>()) {
+        places.push_back(elevator->Position() - elevator->Owner().Forward() * 2.5f);
+    }
+    std::set<std::pair<int, int>> seen;
+    for (std::size_t i = 0; i < places.size() && IsIndoors(places[i]); ++i) {
+        for (const Vec3& direction : {kRight, -kRight, kForward, -kForward}) {
+            const Vec3 next = glm::round(places[i] / kStep + direction) * kStep;
+            Ref<Collider> found[1];
+            if (!seen.emplace(RoundToInt(next.x / kStep), RoundToInt(next.z / kStep)).second) continue;
+            if (Physics::OverlapSphere(next + kUp, kPlayerRadius, kStopsPlayer, found) == 0) places.push_back(next);
+        }
+    }
+    return places;
+}
+
+void CheckInterior() {
+    const std::vector<Vec3> places = WalkablePlaces();
+    for (const Vec3& place : places) ASSERT_TRUE(IsIndoors(place)) << "no room at " << place.x << ", " << place.z;
+    for (const auto& collider : World().GetComponentsInChildren<Collider>()) {
+        if (!collider->IsTrigger()) continue;
+        const auto isAt = [&](Vec3 place) { return Touches(collider->Owner(), place, kPlayerRadius); };
+        EXPECT_TRUE(std::ranges::any_of(places, isAt)) << "the player can't reach " << collider->Owner().Path();
+    }
+}
+
+void CheckPaths() {
+    const Navigation& navigation = *Get<Navigation>();
+    const bool hasFloors = World().GetComponentInChildren<Elevator>(Search::IncludeInactive);
+    for (const Ref<Waypoint>& waypoint : navigation.Waypoints()) {
+        SCOPED_TRACE(waypoint->Name());
+        EXPECT_TRUE(Touches(waypoint->Room()->Owner(), waypoint->Position()));
+        for (const Ref<Waypoint>& other : waypoint->ConnectedWaypoint()) {
+            if (!other->IsActiveAndEnabled()) continue;
+            EXPECT_THAT(other->ConnectedWaypoint(), testing::Contains(waypoint)) << other->Name();
+            EXPECT_EQ(InTheWay(waypoint->Position(), other->Position()), "") << other->Name();
+        }
+        for (const Ref<Room>& room : navigation.Rooms()) {
+            if (room == waypoint->Room() || hasFloors) continue;
+            EXPECT_TRUE(navigation.BakedNavigation().contains({waypoint, room})) << room->Name();
+        }
+    }
+}
+
+/// How far the slowest zombie gets before it is taken for stuck.
+float LongestWalk(const WorldDefinition& world) {
+    const auto& p = GameParameters();
+    const float ordinary =
+        std::min<float>({p.NormalZombieSpeed, p.FatZombieSpeed, p.KamikazeZombieSpeed, p.GoldZombieSpeed,
+                         p.GemZombieSpeed, p.SpitterZombieSpeed, p.FrozenZombieSpeed});
+    const float boss = std::min<float>({p.BossZombieSpeed, p.BossSpitterZombieSpeed, p.BossFrozenZombieSpeed});
+    return world.MaxZombieSpeed * 0.8f * std::min(ordinary * 10, boss * 20);
+}
+
+void CheckSpawners(const WorldDefinition& world) {
+    const auto spawners = World().GetComponentsInChildren<ZombieSpawner>();
+    EXPECT_FALSE(spawners.empty());
+    for (const auto& spawner : spawners) {
+        const Barricade& barricade = *spawner->GetBarricade();
+        SCOPED_TRACE(barricade.Name());
+        const Vec3 outside = barricade.OutsideWaypoint()->Position();
+        const Vec3 attackPlace = barricade.Position() + barricade.Owner().Forward();
+        EXPECT_TRUE(Touches(barricade.Owner(), attackPlace, kZombieRadius));
+        EXPECT_FALSE(IsIndoors(attackPlace));
+        EXPECT_TRUE(IsIndoors(barricade.OutsideWaypoint()->ConnectedWaypoint().at(0)->Position()));
+        for (int i = 0; i < 10; ++i) {
+            const Vec3 start = spawner->PickSpawnPoint();
+            ASSERT_GT(Distance(start, attackPlace), 10);
+            ASSERT_LT(Distance(start, attackPlace), LongestWalk(world));
+            ASSERT_EQ(InTheWay(start, outside), "");
+        }
+    }
+}
+
+class WorldRules : public GameFixture {
+protected:
+    /// At every stage of its building.
+    void CheckWorld(Ref<WorldDefinition> world) {
+        if (world != Get<WorldManager>()->CurrentWorldDefinition()) Get<WorldManager>()->SwitchToNewWorld(world);
+        const auto sections = World().GetComponentsInChildren<Section>(Search::IncludeInactive);
+        for (std::size_t bought = 0; bought <= sections.size(); ++bought) {
+            if (bought > 0) sections[bought - 1]->UnlockSection();
+            SCOPED_TRACE(bought > 0 ? "with " + sections[bought - 1]->UniqueId() : "at the start");
+            Game().Wait(0.6);
+            CheckInterior();
+            CheckPaths();
+            CheckSpawners(*world);
+        }
+    }
+
+    void PhotographRooms(const std::filesystem::path& stem) {
+        for (const Ref<Room>& room : std::vector(Get<Navigation>()->Rooms())) {
+            Player().Teleport(room->Position());
+            Game().Wait(0.8);
+            Game().Shot(stem.string() + " " + room->Name() + ".png");
+        }
+    }
+};
+
+TEST_F(WorldRules, EveryWorldCanBeWalkedAndAttacked) {
+    Boot({.level = 4});
+    const char* shots = std::getenv("WORLD_SHOTS");
+    std::set<std::string> sectionIds, chestIds, checked;
+    for (const std::string& path : Content::List("worlds")) {
+        const Node* place = Content::Document(path).Find("WorldTemplate");
+        if (!place || !checked.insert(place->AsText()).second) continue;
+        SCOPED_TRACE(path);
+        const Object& source = Content::Template(place->AsText());
+        for (const auto& section : source.GetComponentsInChildren<Section>(Search::IncludeInactive)) {
+            EXPECT_TRUE(!section->UniqueId().empty() && sectionIds.insert(section->UniqueId()).second)
+                << section->Owner().Path();
+        }
+        for (const auto& chest : source.GetComponentsInChildren<TreasureChestObject>(Search::IncludeInactive)) {
+            EXPECT_TRUE(!chest->UniqueId().empty() && chestIds.insert(chest->UniqueId()).second)
+                << chest->Owner().Path();
+        }
+        CheckWorld(Content::Load<WorldDefinition>(path));
+        if (shots) PhotographRooms(shots / std::filesystem::path(path).filename());
+    }
+    EXPECT_THAT(checked, testing::IsSupersetOf(Content::List("templates/worlds")));
+}
+
+}  // namespace
+}  // namespace game
