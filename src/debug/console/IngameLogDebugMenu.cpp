@@ -14,11 +14,13 @@ using namespace VeskLib;
 namespace {
 
 struct Look {
-    const char* icon;
+    const char* name;
     Color color;
 };
 
-constexpr std::array<Look, 3> kLooks{{{"●", kWhite}, {"▲", DebugColors::YELLOW}, {"■", DebugColors::RED}}};
+constexpr std::array<Look, 3> kLooks{{{"Info", kWhite}, {"Warning", DebugColors::YELLOW}, {"Error", DebugColors::RED}}};
+
+constexpr float kIconSize = 16;
 
 std::size_t KindOf(const LogEntry& entry) {
     return static_cast<std::size_t>(std::min(entry.type, Severity::Error));
@@ -28,8 +30,8 @@ void DrawEntry(LogEntry& entry, int row) {
     const gui::Box box(DebugColors::RowShade(row + 1));
     {
         const gui::Row line;
+        gui::Icon(Get<IngameLogResources>()->Icon(KindOf(entry)), kIconSize);
         const gui::Tint tint(kLooks[KindOf(entry)].color);
-        gui::Label(kLooks[KindOf(entry)].icon, {.width = 24});
         gui::Label(entry.logString);
     }
     if (entry.isOpen) gui::Label(entry.stacktrace);
@@ -51,8 +53,8 @@ void IngameLogDebugMenu::DrawControls() {
     BetterGUI::Separator();
     const gui::Row row("Filters");
     for (std::size_t kind = 0; kind < kLooks.size(); ++kind) {
-        const gui::Tint tint(kLooks[kind].color);
-        gui::Toggle(kLooks[kind].icon, m_shows[kind], {.width = gui::kFit, .height = 19});
+        gui::Icon(Get<IngameLogResources>()->Icon(kind), kIconSize);
+        gui::Toggle(kLooks[kind].name, m_shows[kind], {.width = gui::kFit, .height = 19});
     }
     gui::FlexibleSpace();
     if (gui::Button("Clear ", {.width = gui::kFit})) log.Clear();

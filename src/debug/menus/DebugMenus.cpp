@@ -1,4 +1,5 @@
 #include "debug/console/IngameLogDebugMenu.h"
+#include "debug/menus/CameraDebug.h"
 #include "debug/menus/FrameworkMenus.h"
 #include "debug/performance/PerformanceGUI.h"
 
@@ -16,6 +17,8 @@ DebugMenus MakeDebugMenus() {
     DebugMenus menus;
     Add<SaveManagerDebugMenu, GameParameterDebugMenu, I18nDebugMenu, IngameLogDebugMenu, PerformanceDebugMenu,
         AdManagerDebugMenu, NotificationDebugMenu, CurrencyDebugMenu, LevelDebugMenu>(menus);
+    Add<CameraDebug, EnvironmentDebugMenu, DroneDebugMenu, GlobalUpgradesDebugMenu, SkinDebugMenu, WeaponDebugMenu,
+        DailyRewardDebug, MissionDebug, DailyDealDebug>(menus);
     return menus;
 }
 

@@ -1,9 +1,7 @@
 #include "debug/menus/FrameworkMenus.h"
 
-#include <charconv>
-
+#include "debug/menus/TypedNumber.h"
 #include "debug/overlay/DebugManager.h"
-#include "engine/base/Strings.h"
 #include "engine/gui/Layout.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/states/GameStateManager.h"
@@ -93,10 +91,8 @@ void LevelDebugMenu::OnDebugGUI() {
         const gui::Row row;
         gui::TextField("Level", m_levelToLoadText);
         if (gui::Button("Set Level")) {
-            const std::string text(Trim(m_levelToLoadText));
-            int level = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-            if (error == std::errc() && *end == '\0') LevelManager().SetCurrentLevelIndex(std::max(level, 0));
+            if (const auto level = TypedNumber(m_levelToLoadText))
+                LevelManager().SetCurrentLevelIndex(std::max(*level, 0));
         }
     }
     BetterGUI::Separator();
