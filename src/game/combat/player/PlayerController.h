@@ -138,7 +138,7 @@ public:
     void Revive();
     engine::Ref<game::HealthBar> HealthBar() const { return m_healthBar; }
 
-    float GetHealthPercent() const override { return Health / MaxHealth; }
+    float GetHealthPercent() const override { return engine::Clamp01(Health / MaxHealth); }
     engine::Vec3 GetHealthBarPosition() const override;
     int GetHealthSegmentToDisplay() const override { return engine::RoundToInt(MaxHealth); }
 

@@ -4,7 +4,7 @@
 #include "game/Shortcuts.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/weapons/WeaponManager.h"
-#include "publishing/edition/GameCtrl.h"
+#include "game/screens/offers/GemShortage.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void WeaponSlotUnlockButton::Setup(WeaponType type) {
 
 void WeaponSlotUnlockButton::OnClick() {
     const auto price = static_cast<float>(m_cost);
-    if (Inventory().GetMoney(HardCurrency()) < price) return Relay::GameCtrl::ShowTip("钻石不足");
+    if (Inventory().GetMoney(HardCurrency()) < price) return ReportGemShortage("coin_mfzs");
     Inventory().RemoveMoney(HardCurrency(), price);
     Get<WeaponManager>()->UnlockWeapon(m_weaponType);
     Get<PlayerController>()->RequestSwitch(m_weaponType);

@@ -1,12 +1,13 @@
 #include "game/screens/trials/TryGunPopupButton.h"
 
+#include "engine/assets/Content.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Texture.h"
 #include "framework/services/analytics/AnalyticManager.h"
-#include "framework/ui/preview/UI3DImagePreviewObject.h"
 #include "game/Shortcuts.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/weapons/WeaponManager.h"
@@ -31,11 +32,6 @@ float OfferSeconds() {
     const auto& parameters = GameParameters();
     return TryGunPopupButton::IsTryingWeapon() ? parameters.TryWeaponKeepButtonDuration.Value()
                                                : parameters.TryWeaponButtonDuration.Value();
-}
-
-Ref<Texture> PortraitOf(WeaponType type) {
-    const Object& model = Get<WeaponManager>()->GetWeaponPlaceholderTemplate(type);
-    return model.GetComponent<VeskLib::UI3DImagePreviewObject>()->PreviewInfos().at("default").m_bakedTexture;
 }
 
 }  // namespace
@@ -92,7 +88,7 @@ void TryGunPopupButton::OnShow() {
     m_timerEndTime = Time::Now() + OfferSeconds();
     m_tryText->SetActive(!isKeepOffer);
     m_keepText->SetActive(isKeepOffer);
-    m_weaponPortrait->texture = PortraitOf(m_weaponType);
+    m_weaponPortrait->texture = Content::Load<Texture>(m_portraitsFile + ":" + EnumName(m_weaponType));
 }
 
 void TryGunPopupButton::PlaceButton() {

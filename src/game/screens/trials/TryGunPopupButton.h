@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "framework/core/states/GameState.h"
 #include "framework/ui/views/UIBehaviour.h"
@@ -37,6 +38,7 @@ private:
 
     engine::Ref<engine::RectTransform> m_buttonTransform, m_anchorTop, m_anchorBottom;
     engine::Ref<engine::RawImage> m_weaponPortrait;
+    std::string m_portraitsFile;  // has a texture under the name of each weapon type
     engine::Ref<engine::Image> m_timerImage;
     engine::Ref<engine::Object> m_tryText, m_keepText;
 
@@ -45,7 +47,7 @@ private:
     int m_gameUntilAsk = 0;  // level starts before the next offer of a trial
 
     DESCRIBE(TryGunPopupButton, (UIBehaviour), m_buttonTransform, m_anchorTop, m_anchorBottom, m_weaponPortrait,
-             m_timerImage, m_tryText, m_keepText, ClaimReward)
+             m_portraitsFile, m_timerImage, m_tryText, m_keepText, ClaimReward)
 };
 
 }  // namespace game

@@ -1,0 +1,74 @@
+#include "engine/base/Build.h"
+#include "game/combat/skins/PlayerSkin.h"
+#include "game/combat/skins/PlayerSkinReference.h"
+#include "game/screens/skins/SkinTab.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace Shortcuts;
+using enum EPlayerSkinType;
+
+class SkinPageTest : public GameFixture {
+protected:
+    void Open(float gems) {
+        Boot({.gems = gems, .session = {.assetFolders = {Build::SourceFolder() / "tests/assets/skin_page"}}});
+        Get<VeskLib::UIViewManager>()->ShowView("Wardrobe");
+        Game().Wait(1);
+    }
+    void TapAndSettle(const std::string& element) {
+        Tap(element);
+        Game().Wait(0.6);
+    }
+    static EPlayerSkinType Worn() { return SaveData().CurrentPlayerSkin; }
+};
+
+TEST_F(SkinPageTest, ACharacterIsBoughtOnceAndWornWhenTheRowRestsOnIt) {
+    Open(700);
+    TapAndSettle("NextSkin");
+    EXPECT_EQ(Worn(), DEFAULT);
+    TapAndSettle("BuySkin");
+    EXPECT_EQ(Worn(), CYBORG);
+    EXPECT_EQ(Gems(), 200);
+    EXPECT_FALSE(playtest::CanTap("BuySkin"));
+
+    TapAndSettle("Skin_PINK");
+    EXPECT_EQ(Worn(), PINK);
+    Game().Drag({0.7f, 0.7f}, {0.3f, 0.7f}, 1.5);
+    Game().Wait(2);
+    EXPECT_EQ(Worn(), CYBORG);
+
+    TapAndSettle("Skin_NINJA");
+    TapAndSettle("BuySkin");  // too dear by now
+    EXPECT_EQ(Gems(), 200);
+    EXPECT_FALSE(PlayerSkin::IsUnlocked(NINJA));
+    Restart();
+    EXPECT_EQ(Worn(), CYBORG);
+}
+
+TEST_F(SkinPageTest, ALockedColourStaysOffAndANewOneIsMarkedUntilTapped) {
+    Open(0);
+    TapAndSettle("Skin_RAINBOW");
+    EXPECT_EQ(Worn(), DEFAULT);
+    Get<PlayerSkin>()->UnlockSkin(RAINBOW);
+    EXPECT_TRUE(SkinTab::HasUnseenSkin());
+    TapAndSettle("Skin_RAINBOW");
+    EXPECT_EQ(Worn(), RAINBOW);
+    EXPECT_FALSE(SkinTab::HasUnseenSkin());
+}
+
+TEST_F(SkinPageTest, ThereAreEnoughLuckyChestsForEverySkinThatComesByChance) {
+    Boot();
+    const auto catalogue = Get<PlayerSkinReference>();
+    EXPECT_THAT(catalogue->InventoryPlayerSkinOrder, testing::UnorderedElementsAreArray(EnumValues<EPlayerSkinType>()));
+    for (int claim = 0; claim < GameParameters().NetworkReminderMaxClaim; ++claim) {
+        if (const auto skin = catalogue->GetRandomUnlockableSkin()) Get<PlayerSkin>()->UnlockSkin(*skin);
+    }
+    EXPECT_THAT(catalogue->RandomSkinsToUnlock, testing::Each(testing::Truly(PlayerSkin::IsUnlocked)));
+    EXPECT_FALSE(catalogue->GetRandomUnlockableSkin());
+}
+
+}  // namespace
+}  // namespace game

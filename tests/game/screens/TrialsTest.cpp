@@ -1,0 +1,72 @@
+#include "engine/assets/Content.h"
+#include "game/screens/trials/TryGunPopupButton.h"
+#include "game/world/level/LevelLogic.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace Shortcuts;
+using VeskLib::EGameState;
+
+class TrialsTest : public GameFixture {
+protected:
+    /// Starts the level afresh, and answers whether that brought up the offer.
+    bool StartAgain() {
+        if (State() == EGameState::INGAME) {
+            Player().Die();
+            Tap("GiveUp");
+            AwaitState(EGameState::LOBBY);
+            Game().Wait(1);
+        }
+        GameStateManager()->SetState(EGameState::INGAME);
+        AwaitState(EGameState::INGAME);
+        return IsShowing("TryGunPopup");
+    }
+    void WatchVideo(const std::string& button) {
+        Tap(button);
+        Game().Wait(4);
+    }
+};
+
+TEST_F(TrialsTest, AWeaponIsTriedKeptAndGivenBackWithoutBeingUnlocked) {
+    Boot({.level = 5,
+          .session = {
+              .parameters = {{"TryWeaponOrderWeaponName", "[RIFLE;LASERGUN]"}, {"TryWeaponKeepGameDuration", "2"}}}});
+    Get<LevelLogic>()->SetEnabled(false);
+    EXPECT_FALSE(StartAgain());
+    ASSERT_TRUE(StartAgain());
+    WatchVideo("TryWeapon");
+    EXPECT_EQ(Player().CurrentWeapon()->GetWeaponType(), WeaponType::LASERGUN);
+
+    ASSERT_TRUE(StartAgain());
+    WatchVideo("TryWeapon");
+    EXPECT_FALSE(StartAgain());
+    EXPECT_TRUE(TryGunPopupButton::IsTryingWeapon());
+
+    ASSERT_TRUE(StartAgain());
+    Game().Wait(GameParameters().TryWeaponKeepButtonDuration + 1);
+    EXPECT_EQ(Player().CurrentWeapon()->GetWeaponType(), WeaponType::RIFLE);
+    EXPECT_FALSE(SaveData().AllWeaponData[WeaponType::LASERGUN].Unlocked);
+}
+
+TEST_F(TrialsTest, TheParkedTankIsClaimedAndStaysAwayForItsCooldown) {
+    Boot();
+    const Object& parked = Instantiate(Content::Template("templates/player/try_tank"), Vec3(-2, 0, 2), kNoRotation);
+    Game().Wait(0.5);
+    WalkTo(-2, 2);
+    WatchVideo("DriveTank");
+    EXPECT_TRUE(Player().IsTankEquipped());
+    EXPECT_FALSE(playtest::CanTap("DriveTank"));
+
+    Game().MoveClock(GameParameters().TryTankRVInMapCooldown * 60 - 30);
+    Game().Wait(1);
+    EXPECT_FALSE(parked.Find("Parked")->IsActive());
+    Game().MoveClock(60);
+    Game().Wait(1);
+    EXPECT_TRUE(parked.Find("Parked")->IsActive());
+}
+
+}  // namespace
+}  // namespace game
