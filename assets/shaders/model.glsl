@@ -37,6 +37,9 @@ varying vec4 vCover;   // a colour laid over the lit surface, premultiplied
 varying vec4 vSurface; // glow, gloss, fog depth, 1 on the main colour
 varying vec3 vLocal;
 varying vec2 vUv;
+#ifdef DISSOLVE
+varying float vDissolve;
+#endif
 
 #ifdef VERTEX
 vec4 Over(vec4 below, vec3 color, float amount) {
@@ -66,6 +69,9 @@ void main() {
     vSurface = vec4(max(aSurface.z, _Glow), max(aSurface.w, _Gloss), FogDepth(world), float(aSurface.x == kMainEntry));
     vLocal = aPosition;
     vUv = aUv;
+#ifdef DISSOLVE
+    vDissolve = _Dissolve + aInstance.z;
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 #else
@@ -96,9 +102,9 @@ void main() {
     vec4 color = vColor;
     vec4 cover = vCover;
 #ifdef DISSOLVE
-    float left = Noise(vLocal * 7.0) * 0.86 + 0.13 - _Dissolve;
+    float left = Noise(vLocal * 7.0) * 0.86 + 0.13 - vDissolve;
 #ifdef OUTLINE
-    left -= step(0.08, _Dissolve); // the outline would show through the holes
+    left -= step(0.08, vDissolve); // the outline would show through the holes
 #endif
     if (left < 0.0)
         discard;

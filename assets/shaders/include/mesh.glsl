@@ -30,6 +30,7 @@ layout(location = 8) in vec4 aRow0;
 layout(location = 9) in vec4 aRow1;
 layout(location = 10) in vec4 aRow2;
 layout(location = 11) in vec4 aInstance; // x: the value given with an instanced draw, otherwise 1
+// Of a skinned copy, aInstance.y is where its bones' rows begin and aInstance.z how far it has dissolved.
 
 #ifdef SKINNED
 uniform vec4 uBoneRows[144];
@@ -38,7 +39,7 @@ uniform vec4 uBoneRows[144];
 // To be multiplied from the left: vec4(position, 1.0) * ToWorld().
 mat3x4 ToWorld() {
 #ifdef SKINNED
-    int row = int(aBone + 1.0) * 3;
+    int row = int(aBone + 1.0) * 3 + int(aInstance.y);
     return mat3x4(uBoneRows[row], uBoneRows[row + 1], uBoneRows[row + 2]);
 #else
     return mat3x4(aRow0, aRow1, aRow2);

@@ -73,7 +73,7 @@ void Model::Submit(RenderPass& pass) {
     Mesh& mesh = asset->GetMesh();
     std::vector<Material*> inUse;
     for (int index = 0; index < MaterialCount(); ++index) inUse.push_back(&SharedMaterial(index));
-    const ModelLook look{inUse, &Properties(), sortingLayer, sortingOrder, castsShadows};
+    const ModelLook look{inUse, &Properties(), sortingLayer, sortingOrder, castsShadows, dissolve};
 
     Vec3 foot = Position();
     if (m_bones.empty()) {

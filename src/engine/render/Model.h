@@ -23,6 +23,8 @@ public:
     std::vector<Vec3> WorldPoints();
 
     bool castsShadows = true;
+    /// For a model with bones: adds to its material's `_Dissolve`. Unlike a property, it lets copies share a draw.
+    float dissolve = 0;
 
 private:
     void Awake() override;

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kVectorsPerInstance = 4;
+constexpr std::size_t kMaxBoneRows = 3 * (ModelAsset::kMaxBones + 1);
 constexpr float kLowestSun = 0.3f;  // as in the shadow shader
 
 void AppendRows(std::vector<Vec4>& list, const Mat4& matrix) {
@@ -18,9 +19,9 @@ void AppendRows(std::vector<Vec4>& list, const Mat4& matrix) {
     list.insert(list.end(), {rows[0], rows[1], rows[2]});
 }
 
-void AppendInstance(std::vector<Vec4>& list, const Mat4& toWorld, float value = 1) {
+void AppendInstance(std::vector<Vec4>& list, const Mat4& toWorld, Vec4 values = {1, 0, 0, 0}) {
     AppendRows(list, toWorld);
-    list.emplace_back(value, 0, 0, 0);
+    list.push_back(values);
 }
 
 bool Mirrors(const Mat4& matrix) {
@@ -43,13 +44,14 @@ ModelQueue::Batch& ModelQueue::StartBatch(Mesh& mesh, const MeshPart& part, cons
 }
 
 ModelQueue::Batch& ModelQueue::BatchFor(Mesh& mesh, const MeshPart& part, const ModelLook& look, Vec3 centre,
-                                        bool isMirrored) {
+                                        bool isMirrored, std::size_t boneRows) {
     const Material* material = look.materials[std::size_t(part.material)];
     const bool mayShare = material->queue < Queue::kFirstSorted && !m_pass.IsOverlay() &&
                           (!look.properties || look.properties->IsEmpty());
     Batch* unshared = nullptr;
     Batch*& batch = mayShare ? m_sharedBatches[{&part, material, isMirrored}] : unshared;
-    if (!batch) batch = &StartBatch(mesh, part, look, centre);
+    // Skinned copies share a draw for as long as all their bones fit in it.
+    if (!batch || batch->boneRows.size() + boneRows > kMaxBoneRows) batch = &StartBatch(mesh, part, look, centre);
     batch->isMirrored = isMirrored;
     return *batch;
 }
@@ -77,11 +79,11 @@ void ModelQueue::Add(Mesh& mesh, const ModelLook& look, const Mat4& toWorld) {
 void ModelQueue::AddSkinned(Mesh& mesh, const ModelLook& look, std::span<const Mat4> skin, const Bounds& worldBounds) {
     if (!m_pass.Sees(worldBounds)) return;
     for (const MeshPart& part : mesh.parts) {
-        Batch& batch = StartBatch(mesh, part, look, worldBounds.Centre());
-        batch.isMirrored = Mirrors(skin[0]);
+        Batch& batch = BatchFor(mesh, part, look, worldBounds.Centre(), Mirrors(skin[0]), 3 * skin.size());
+        const Vec4 values(1, batch.boneRows.size(), look.dissolve, 0);
         for (const Mat4& matrix : skin) AppendRows(batch.boneRows, matrix);
-        AppendInstance(batch.instances, skin[0]);
-        if (part.castsShadow && look.castsShadows && m_hasShadows) batch.casters = batch.instances;
+        AppendInstance(batch.instances, skin[0], values);
+        if (part.castsShadow && look.castsShadows && m_hasShadows) AppendInstance(batch.casters, skin[0], values);
     }
 }
 
@@ -92,7 +94,7 @@ void ModelQueue::AddCopies(Mesh& mesh, const ModelLook& look, std::span<const Ma
         Batch& batch = StartBatch(mesh, part, look, Vec3(toWorld[0][3]));
         for (std::size_t copy = 0; copy < toWorld.size(); ++copy)
             if (m_pass.Sees(part.bounds.Transformed(toWorld[copy])))
-                AppendInstance(batch.instances, toWorld[copy], copy < values.size() ? values[copy] : 1);
+                AppendInstance(batch.instances, toWorld[copy], {copy < values.size() ? values[copy] : 1, 0, 0, 0});
     }
 }
 

@@ -15,6 +15,7 @@ struct ModelLook {
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     bool castsShadows = true;
+    float dissolve = 0;  ///< Of a skinned mesh; see `Model::dissolve`.
 };
 
 /// The models of one pass. It culls their parts, gathers opaque copies that look alike into one instanced draw, and
@@ -48,7 +49,8 @@ private:
     using BatchKey = std::tuple<const MeshPart*, const Material*, bool>;
 
     Batch& StartBatch(Mesh& mesh, const MeshPart& part, const ModelLook& look, Vec3 centre);
-    Batch& BatchFor(Mesh& mesh, const MeshPart& part, const ModelLook& look, Vec3 centre, bool isMirrored);
+    Batch& BatchFor(Mesh& mesh, const MeshPart& part, const ModelLook& look, Vec3 centre, bool isMirrored,
+                    std::size_t boneRows = 0);
     bool SeesShadowOf(const Bounds& bounds) const;
     void DrawShadows();
     static void Draw(const Batch& batch);

@@ -31,9 +31,15 @@ float Square(float x) {
     return x * x;
 }
 
-void Turn(Object& object, Vec3 direction, float share) {
-    if (direction.x == 0 && direction.z == 0) return;
-    object.SetRotation(Slerp(object.Rotation(), LookRotation(Flat(direction)), share));
+/// `LookRotation` for a flat unit vector, by the half-angle formula: a fraction of the work.
+Quat Heading(Vec3 direction) {
+    return glm::normalize(direction.z > 0 ? Quat(1 + direction.z, 0, direction.x, 0)
+                                          : Quat(direction.x, 0, 1 - direction.z, 0));
+}
+
+void Turn(Object& object, Vec3 towards, float share) {
+    if (towards.x == 0 && towards.z == 0) return;
+    object.SetRotation(Slerp(object.Rotation(), Heading(SMathUtils::FastNormalized(Flat(towards))), share));
 }
 
 void AttackBarricade(ZombieInfo& zombie) {
@@ -128,7 +134,7 @@ void CrowdStep::Celebrate(ZombieInfo& zombie) const {
 
 bool CrowdStep::Aim(ZombieInfo& zombie, const RangedAttack& attack) const {
     zombie.Body->Sleep();
-    Turn(*zombie.ZombieObject, SMathUtils::FastNormalized(m_playerPosition - zombie.Position()), kAimTurn);
+    Turn(*zombie.ZombieObject, m_playerPosition - zombie.Position(), kAimTurn);
     if (m_isPlayerDead || zombie.SqrDistanceToPlayer > attack.sqrFollowRange) {
         zombie.ChangeState(State::RUN);
         return false;

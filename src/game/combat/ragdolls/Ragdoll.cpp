@@ -24,7 +24,10 @@ constexpr std::array kDissolveSeconds{1.0f, 1.5f, 0.5f, 1.2f, 1.2f};
 constexpr int kSolverIterations = 4;
 constexpr float kMaxAngularSpeed = 10000;
 
-const PropertyId kDissolve = "_Dissolve";
+/// A body that has had time to fall, and whose parts are all this low and this slow, has come to rest.
+constexpr float kFallSeconds = 0.9f;
+constexpr float kLyingHeight = 0.7f;
+constexpr float kRestSpeed = 0.9f;
 
 }  // namespace
 
@@ -64,13 +67,12 @@ void Ragdoll::InitRagdoll(const ZombieInfo& zombie, RagdollMaterial material) {
     const auto way = static_cast<std::size_t>(material);
     if (way >= kDissolveSeconds.size()) throw std::out_of_range("material");
     m_dissolveTime = kDissolveSeconds[way];
-    m_despawnTime = Time::Now();
+    m_spawnTime = m_despawnTime = Time::Now();
     if (material == RagdollMaterial::DEFAULT) m_despawnTime += Shortcuts::GameParameters().RagdollLifetime;
 
     m_meshRenderer->SetAsset(m_models.at(static_cast<std::size_t>(zombie.ZombieType)));
     m_meshRenderer->SetMaterial(Get<RagdollManager>()->RagdollMaterials().at(way));
-    m_meshRenderer->Properties().SetColor(kMainColor, zombie.Color);
-    m_meshRenderer->Properties().SetFloat(kDissolve, 0);
+    m_meshRenderer->dissolve = 0;
     Owner().SetLocalScale(zombie.Scale());
 }
 
@@ -95,10 +97,20 @@ bool Ragdoll::IsDissolving() const {
     return Time::Now() >= m_despawnTime;
 }
 
+void Ragdoll::FixedUpdate() {
+    // Left alone, jointed bodies creep for seconds, and cost as much as in flight.
+    const float lyingHeight = kLyingHeight * Owner().LocalScale().y;
+    const auto rests = [lyingHeight](const RigidBody* body) {
+        return SqrLength(body->Velocity()) < kRestSpeed * kRestSpeed && body->Position().y < lyingHeight;
+    };
+    if (Time::Now() < m_spawnTime + kFallSeconds || !std::all_of(m_bodies.begin(), m_bodies.end(), rests)) return;
+    for (RigidBody* body : m_bodies) body->Sleep();
+}
+
 void Ragdoll::Update() {
     if (!IsDissolving()) return;
     const float share = (Time::Now() - m_despawnTime) / m_dissolveTime;
-    m_meshRenderer->Properties().SetFloat(kDissolve, Clamp01(share));
+    m_meshRenderer->dissolve = Clamp01(share);
     if (share > 1) ReturnToPool();
 }
 

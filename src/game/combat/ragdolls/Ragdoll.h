@@ -24,7 +24,7 @@ public:
     /// Takes one from the pool to where the zombie stands, or died, and initialises it.
     static Ragdoll& Spawn(const ZombieInfo& zombie, RagdollMaterial material = RagdollMaterial::DEFAULT);
 
-    /// Takes the zombie's shape, colour and size. Throws std::out_of_range for an unknown material.
+    /// Takes the zombie's shape and size. Throws std::out_of_range for an unknown material.
     void InitRagdoll(const ZombieInfo& zombie, RagdollMaterial material);
     /// Each part gets the whole of it.
     void ApplyImpulse(engine::Vec3 impulse);
@@ -38,6 +38,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
     void ReturnToPool();
@@ -47,6 +48,7 @@ private:
     engine::Ref<engine::Animator> m_animator;
     /// Indexed by `EZombieType`.
     std::vector<engine::Ref<engine::ModelAsset>> m_models;
+    float m_spawnTime = 0;
     float m_despawnTime = 0;  ///< When it starts to dissolve.
     float m_dissolveTime = 1;
 

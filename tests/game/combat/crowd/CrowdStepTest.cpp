@@ -65,6 +65,19 @@ TEST_F(CrowdStepTest, ZombieShovedOutOfThePlayersRoomTargetsThePlayerAgainOnItsR
     EXPECT_EQ(zombie->Target.Get(), &Player().Owner());
 }
 
+TEST_F(CrowdStepTest, ZombiesTurnToFaceTheirTargetFromEverySide) {
+    BeginEmptyLevel();
+    for (const float angle : {0.0f, 70.0f, 180.0f, 200.0f, 300.0f}) {
+        const Ref<ZombieInfo> zombie = Place(Player().Position() + AngleAxis(angle, kUp) * kForward * 2.0f);
+        zombie->Speed = 0;
+        zombie->ChangeState(ZombieState::RUN);
+    }
+    Game().Wait(1.5);
+    for (const ZombieInfo& zombie : Crowd().Zombies()) {
+        EXPECT_LT(Angle(zombie.Rotation() * kForward, Flat(Player().Position() - zombie.Position())), 1);
+    }
+}
+
 TEST_F(CrowdStepTest, StragglersDieOnlyWhenFewAreLeft) {
     BeginEmptyLevel();
     const Ref<ZombieInfo> boss = Place(kField, EZombieType::BOSS);
