@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
+#include "game/combat/crowd/CrowdController.h"
 #include "game/world/barricades/Barricade.h"
 #include "game/world/barricades/BarricadeManager.h"
 #include "game/world/barricades/ShatterPlank.h"
@@ -136,6 +137,21 @@ TEST_F(Base, ZombiesBreakInAndFindThePlayerRoomsAway) {
         40);
     EXPECT_TRUE(Get<BarricadeManager>()->BarricadeNeedFix());
     AwaitState(EGameState::GAMEOVER, 30);
+}
+
+TEST_F(Base, AttackersGoOnWithABarricadeThatIsRepairedBeforeThem) {
+    BootWith(0);
+    Player().PreventShoot.AddToken(&Player());
+    StartLevel();
+    Await(
+        "a breach", [] { return FrontGate().IsDestroyed(); }, 40);
+    FrontGate().Repair();
+    Game().Frames(3);
+    int attackers = 0;
+    for (const ZombieInfo& zombie : Get<CrowdController>()->Zombies()) {
+        attackers += zombie.ZombieState == ZombieInfo::EZombieState::ATTACK;
+    }
+    EXPECT_GT(attackers, 1);
 }
 
 TEST_F(Base, PathsTakeTheShortestWayAndGoRoundAWaypointThatIsOff) {

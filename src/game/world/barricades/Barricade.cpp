@@ -159,6 +159,7 @@ void Barricade::RefreshVisual(bool playTween) {
     m_refreshVisualSequence.Complete();
     const Ref<Object> old = m_barricadeVisual;
     Object& visual = Instantiate(Get<BarricadeManager>()->CurrentVisualTemplate(), &Owner());
+    if (old) visual.SetLocalRotation(old->LocalRotation());
     m_barricadeVisual = &visual;
 
     if (playTween && old) {
@@ -187,12 +188,21 @@ void Barricade::TryPaidRepair() {
 
 void Barricade::OnTriggerEnter(Collider& other) {
     if (IsPlayer(other)) return TryPaidRepair();
+    if (ZombieInfo* zombie = AsZombie(other)) Engage(*zombie);
+}
+
+/// For those who were already here when it was repaired, or who run again after a halt.
+void Barricade::OnTriggerStay(Collider& other) {
     ZombieInfo* zombie = AsZombie(other);
-    if (!zombie || m_isDestroyed || !zombie->CurrentRooms.empty()) return;
+    if (zombie && zombie->ZombieState == ZombieInfo::EZombieState::RUN) Engage(*zombie);
+}
+
+void Barricade::Engage(ZombieInfo& zombie) {
+    if (m_isDestroyed || !zombie.CurrentRooms.empty()) return;
     // The dead leave the trigger without a word.
     std::erase_if(m_attackers, [](const Ref<ZombieInfo>& attacker) { return !ZombieInfo::IsAlive(attacker); });
-    m_attackers.emplace_back(zombie);
-    zombie->ChangeState(ZombieInfo::EZombieState::ATTACK);
+    if (std::ranges::count(m_attackers, Ref(&zombie)) == 0) m_attackers.emplace_back(&zombie);
+    zombie.ChangeState(ZombieInfo::EZombieState::ATTACK);
 }
 
 void Barricade::OnTriggerExit(Collider& other) {

@@ -45,6 +45,7 @@ private:
     void Awake() override;
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     void OnUpgrade(EUpgradeType type);
@@ -54,6 +55,7 @@ private:
     void BreakNextPlank();
     void ShowPunch() const;
     void Fall();
+    void Engage(ZombieInfo& zombie);
     void ReleaseAttackers();
     void TryPaidRepair();
     void ReturnHealthBar();
@@ -63,8 +65,8 @@ private:
     std::string m_plankHitSound;
     std::string m_plankBreakSound;
     engine::Ref<engine::Object> m_repairIcon;
-    engine::Ref<engine::Object> m_barricadeVisual;
-    bool m_isBonusLevel = false;  // only a place for the arena's zombies to head for
+    engine::Ref<engine::Object> m_barricadeVisual;  // each one takes the turn of the one that it replaces
+    bool m_isBonusLevel = false;                    // only a place for the arena's zombies to head for
 
     std::vector<engine::Ref<ZombieInfo>> m_attackers;
     std::vector<engine::Ref<ShatterPlank>> m_planks;  // in breaking order

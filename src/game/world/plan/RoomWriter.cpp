@@ -167,6 +167,8 @@ void RoomWriter::AddBarricade(const Edge& edge) {
             "Spawner: {{ZombieSpawnerArc: {{m_radius: {}, m_angle: {}, m_anglesRange: {}}}}}",
             name, approach.length, edge.Degrees(), approach.degrees);
     if (const Node* colour = m_plan.Find("trail")) parts.Set("Trail", Map("Model: {{color: '{}'}}", colour->AsText()));
+    // Leaning out, the planks would be edge-on to the camera.
+    if (edge.side == Side::south) parts.Set("Visual", Map("rotate: 180"));
     Node barricade = Map("template: templates/base/barricade, name: '{}', {}", name, LocalPose(edge));
     barricade.Set("set", parts);
     m_children.Append(barricade);
