@@ -1,3 +1,4 @@
+#include "engine/assets/Content.h"
 #include "engine/base/Build.h"
 #include "game/combat/skins/PlayerSkin.h"
 #include "game/combat/skins/PlayerSkinReference.h"
@@ -45,7 +46,11 @@ TEST_F(SkinPageTest, ACharacterIsBoughtOnceAndWornWhenTheRowRestsOnIt) {
     EXPECT_EQ(Gems(), 200);
     EXPECT_FALSE(PlayerSkin::IsUnlocked(NINJA));
     Restart();
+    Get<VeskLib::UIViewManager>()->ShowView("Wardrobe", true);
+    Game().Wait(1);
     EXPECT_EQ(Worn(), CYBORG);
+    TapAndSettle("PreviousSkin");
+    EXPECT_EQ(Worn(), DEFAULT);
 }
 
 TEST_F(SkinPageTest, ALockedColourStaysOffAndANewOneIsMarkedUntilTapped) {
@@ -57,6 +62,25 @@ TEST_F(SkinPageTest, ALockedColourStaysOffAndANewOneIsMarkedUntilTapped) {
     TapAndSettle("Skin_RAINBOW");
     EXPECT_EQ(Worn(), RAINBOW);
     EXPECT_FALSE(SkinTab::HasUnseenSkin());
+}
+
+TEST_F(SkinPageTest, EverySkinIsARewardWhereItsTooltipSays) {
+    using enum PlayerSkinReference::UnlockConditionType;
+    Boot();
+    std::map<PlayerSkinReference::UnlockConditionType, std::string> rewards{
+        {DAILY_REWARD, Content::ReadFile("settings/DailyRewardSettings.yaml").value()},
+        {ACHIEVEMENT, Content::ReadFile("settings/AchievementList.yaml").value()}};
+    for (const std::string& file : Content::List("missions"))
+        rewards[DAILY_MISSION] += Content::ReadFile(file + ".yaml").value();
+
+    for (const EPlayerSkinType skin : EnumValues<EPlayerSkinType>()) {
+        SCOPED_TRACE(EnumName(skin));
+        const auto way = Get<PlayerSkinReference>()->PlayerSkinObtentionType(skin);
+        EXPECT_EQ(PlayerSkin::IsUnlocked(skin), way == NONE);
+        EXPECT_EQ(PlayerSkin::GetSkinCategory(skin) == EPlayerSkinCategory::MESH, way == PREMIUM);
+        for (const auto& [place, text] : rewards)
+            EXPECT_EQ(text.find("m_playerSkinType: " + EnumName(skin)) != std::string::npos, place == way);
+    }
 }
 
 TEST_F(SkinPageTest, ThereAreEnoughLuckyChestsForEverySkinThatComesByChance) {

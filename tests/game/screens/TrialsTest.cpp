@@ -25,6 +25,7 @@ protected:
         return IsShowing("TryGunPopup");
     }
     void WatchVideo(const std::string& button) {
+        Game().Wait(0.5);  // the offer pops in
         Tap(button);
         Game().Wait(4);
     }

@@ -9,7 +9,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/input/InputHelper.h"
-#include "framework/core/time/BehaviourExt.h"
 #include "framework/ui/localisation/TranslateText.h"
 #include "framework/ui/views/UIViewManager.h"
 #include "game/Shortcuts.h"
@@ -97,7 +96,7 @@ void PlayerSkinCarousel::OnShow() {
     if (m_instancedSkins.empty()) Init();
     for (const InstancedSkin& figure : m_instancedSkins) figure.Animator->Advance(0);
     m_prevClosestItem.reset();  // the figures forgot their poses while they were hidden
-    VeskLib::InvokeNextFrame(this, [this] { FocusOnSkin(SaveData().CurrentPlayerSkin, true); });
+    FocusOnSkin(SaveData().CurrentPlayerSkin, true);
     Tweens::Tint(*m_backgroundColor, kWhite, kBackgroundSeconds).From(kWhite.WithAlpha(0)).RealTime();
     ScaleFigures(0, 1);
 

@@ -6,6 +6,7 @@
 #include "framework/ui/views/UIView.h"
 #include "game/Shortcuts.h"
 #include "game/combat/player/PlayerController.h"
+#include "game/world/Visitors.h"
 
 namespace game {
 
@@ -18,10 +19,6 @@ constexpr float kScaleSeconds = 0.3f;
 
 bool IsAvailable() {
     return GameParameters().EnableTryTankRVInMap && DateTime::Now() > SaveData().NextTryTankIG;
-}
-
-bool IsPlayer(const Collider& collider) {
-    return collider.Owner().Tag() == "Player";
 }
 
 }  // namespace
