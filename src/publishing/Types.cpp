@@ -2,6 +2,7 @@
 #include "publishing/ads/AdDebug.h"
 #include "publishing/ads/AdPlaceholders.h"
 #include "publishing/ads/PublisherAdHandler.h"
+#include "publishing/bridge/Unlocks.h"
 #include "publishing/device/DevicePerformanceDetecter.h"
 #include "publishing/edition/FirstSceneConsent.h"
 #include "publishing/edition/GameCtrl.h"
@@ -21,6 +22,7 @@
 #include "publishing/panels/MySettingPanel.h"
 #include "publishing/panels/MyStoreVideoReady.h"
 #include "publishing/panels/NativeAdPanels.h"
+#include "publishing/panels/ToolsPopUp.h"
 #include "publishing/sound/GameBgmManager.h"
 #include "publishing/sound/MusicManager.h"
 #include "publishing/sound/SoundManager.h"
@@ -39,6 +41,7 @@ void RegisterPublishingTypes(engine::TypeRegistry& types) {
     types.Add<MyRewardAdButton, MyStoreRewardAd, MyStoreDingYueAd, MyAdsStatusUi, MyStoreVideoReady>();
     types.Add<MyPanelSetAdsStatus, MyPanelSetLoadMsg, MyActive, AuditSwitch, AuditSwitchRVdock, MoreGame,
               HuTuiManager>();
+    types.Add<ToolsPopUp, Iapsubsfullscreen>();
     types.Add<MyGameTips, MySettingPanel, ExitGamePanel, AgainRewardPanel, MultiTap5Button, yingxiaobao>();
 }
 

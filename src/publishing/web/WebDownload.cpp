@@ -17,7 +17,7 @@ namespace {
 constexpr int kWholeFile = 200;
 constexpr int kRequestedRange = 206;
 
-using Downloader = WebDownload::Downloader;
+using Downloader = WebDownload::Downloader;  // the service keeps each record for longer than its routine runs
 
 /// The bytes that the file holds already. It is made, with its folder, if need be.
 std::uintmax_t PrepareFile(const std::filesystem::path& path) {
@@ -30,42 +30,42 @@ WebRequest RequestRange(const std::string& url, std::uintmax_t from, std::uintma
     return WebRequest(url, {.headers = {{"Range", fmt::format("bytes={}-{}", from, to)}}});
 }
 
-Routine FetchRest(Downloader* download, std::uintmax_t length, std::uintmax_t total) {
-    WebRequest request = RequestRange(download->url, length, total);
+Routine FetchRest(Downloader& download, std::uintmax_t length, std::uintmax_t total) {
+    WebRequest request = RequestRange(download.url, length, total);
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
-    while (!download->isStop && !request.IsDone()) {
+    while (!download.isStop && !request.IsDone()) {
         co_yield NextFrame();
         request.Poll();
         if (request.Body().empty()) continue;  // until there is a body, the status may be a redirect's
         if (!file.is_open()) {
             if (request.Status() != kWholeFile && request.Status() != kRequestedRange) co_return;
             if (request.Status() == kWholeFile) length = 0;
-            file.open(download->savePath, std::ios::binary | (length == 0 ? std::ios::trunc : std::ios::app));
+            file.open(download.savePath, std::ios::binary | (length == 0 ? std::ios::trunc : std::ios::app));
         }
         const std::string bytes = request.TakeBody();
         file << bytes << std::flush;
         length += bytes.size();
-        download->progress = std::min(static_cast<float>(length) / static_cast<float>(total), 1.0f);
-        download->isDone = length >= total;
+        download.progress = std::min(static_cast<float>(length) / static_cast<float>(total), 1.0f);
+        download.isDone = length >= total;
     }
 }
 
-Routine Fetch(Downloader* download) {
-    WebRequest head(download->url, {.method = WebMethod::Head});
+Routine Fetch(Downloader& download) {
+    WebRequest head(download.url, {.method = WebMethod::Head});
     while (!head.Poll()) co_yield NextFrame();
     const auto total = ParseNumber<std::uintmax_t>(head.Header("Content-Length").value_or(""));
     if (head.Failed() || !total) co_return;
 
-    const std::uintmax_t length = PrepareFile(download->savePath);
-    download->isDone = length >= *total;
-    if (!download->isDone) {
+    const std::uintmax_t length = PrepareFile(download.savePath);
+    download.isDone = length >= *total;
+    if (!download.isDone) {
         Routine rest = FetchRest(download, length, *total);
         co_yield rest;
     }
-    if (!download->isDone) co_return;
-    download->progress = 1;
-    download->callBack();
+    if (!download.isDone) co_return;
+    download.progress = 1;
+    download.callBack();
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void WebDownload::Download(const std::string& url, const std::string& savePath, 
     if (IsBlank(url) || IsBlank(savePath)) return Log::Info("ERROR: 无效的地址：{} from {}", savePath, LoggedUrl(url));
     if (GetDownloader(savePath)) return Log::Info("WARN: 正在下载文件：{} from {}", savePath, LoggedUrl(url));
     Downloader& download = m_downloads.emplace_back(Downloader{url, savePath, callBack});
-    download.routine = Run(Fetch(&download));
+    download.routine = Run(Fetch(download));
 }
 
 Downloader* WebDownload::GetDownloader(const std::string& savePath) {
