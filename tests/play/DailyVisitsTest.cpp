@@ -150,6 +150,7 @@ TEST_F(DailyVisitsTest, ThreeWeeksPayEveryClaimOnce) {
         ASSERT_EQ(Belongings::Now(), m_expected);
 
         // The night passes with the game closed, or left running.
+        SkipTo(0.01);
         SkipTo(9.9);
         if (day % 2 == 0) Restart();
         Game().Wait(0.5);
@@ -179,6 +180,8 @@ TEST_F(DailyVisitsTest, QuittingDuringAMissionsRewardKeepsAllOfIt) {
     std::string id;
     QuitThroughout(
         [&] {
+            while (!Missions().Handlers().empty()) Missions().FinishQuest(*Missions().Handlers().front());
+            Save().MissionIndex = 0;
             Game().MoveClock(kDay);
             Game().Frames(2);
             MissionHandler& mission = *Missions().Handlers().front();

@@ -5,7 +5,7 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Json.h"
-#include "framework/ui/localisation/I18n.h"
+#include "framework/parameters/ParameterValue.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/drone/Drone.h"
 #include "game/combat/weapons/WeaponManager.h"
@@ -107,6 +107,20 @@ TEST_F(MissionsTest, AWonLevelAndWorkInTheBaseCount) {
     EXPECT_EQ(kills->MissionData().Progress, Save().KillCount);
 }
 
+TEST_F(MissionsTest, AWorldIsFinishedByTheVictoryOnItsLastLevel) {
+    Boot({.level = 3, .session = {.assetFolders = {Build::SourceFolder() / "tests/assets/three_worlds"}}});
+    const std::string world = R"("m_targetWorld": "worlds/homestead")";
+    const auto mission = Track("FinishWorld", 5, world);
+    EXPECT_TRUE(mission->CanStartQuest());
+    StartLevel();
+    EXPECT_FALSE(mission->IsFinished());
+    GameStateManager()->SetState(VeskLib::EGameState::VICTORY);
+    AwaitState(VeskLib::EGameState::VICTORY);
+    EXPECT_TRUE(mission->IsFinished());
+    EXPECT_FALSE(mission->CanStartQuest());
+    EXPECT_TRUE(Track("FinishWorld", 5, world)->IsFinished());
+}
+
 TEST_F(MissionsTest, AMissionThatCannotBeDoneIsRefused) {
     BootMeta();
     const int room = Get<UpgradeSystem>()->GetUpgradeMaxLevel(EUpgradeType::DAMAGE);
@@ -167,7 +181,8 @@ TEST_F(MissionsTest, PlacesWaitEverLongerAndSkipWhatCannotStart) {
 }
 
 TEST_F(MissionsTest, EmptyListsGiveNoWaitAndNoMission) {
-    BootMeta({.session = {.parameters = {{"DailyMissionCooldown", "[]"}}}});
+    BootMeta();
+    GameParameters().DailyMissionCooldown.SetValue("DailyMissionCooldown", std::vector<int>(), false);
     List("repeatable").MissionDefinitions.clear();
     Save().MissionIndex = 1000;
     EXPECT_EQ(FinishFirst(), 0);

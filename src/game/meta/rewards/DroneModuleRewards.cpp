@@ -20,7 +20,8 @@ constexpr int kCardsWithoutLoot = 5;
 }  // namespace
 
 RewardIcon DroneModuleRewardBase::GetIcon() const {
-    return {.texture = BakedPreviewOf(Get<DroneManager>()->GetDroneModuleTemplate(m_droneModuleType)->Owner())};
+    return {.texture = BakedPreviewOf(Get<DroneManager>()->GetDroneModuleTemplate(m_droneModuleType)->Owner()),
+            .isCard = true};
 }
 
 void DroneModuleRewardBase::Claim(const OverrideData& data, std::function<void()> onEnd) const {

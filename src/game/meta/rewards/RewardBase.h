@@ -21,6 +21,7 @@ class DroneProgressBarWidget;
 struct RewardIcon {
     engine::Ref<engine::Sprite> sprite{};
     engine::Ref<engine::Texture> texture{};
+    bool isCard = false;  ///< It stands for cards of what it shows.
 };
 
 /// What a mission, an achievement or a day of the calendar pays. Rewards are settings, and keep no state.

@@ -16,6 +16,7 @@ void RewardDisplay::ShowIcon(const RewardIcon& icon) {
     m_drawing->sprite = icon.sprite;
     m_drawing->Owner().SetActive(icon.sprite);
     m_picture->texture = icon.texture;
+    m_cardMark->SetActive(icon.isCard);
 }
 
 void RewardDisplay::HideAmount() {

@@ -22,8 +22,9 @@ private:
     engine::Ref<engine::Image> m_drawing;
     engine::Ref<engine::RawImage> m_picture;
     engine::Ref<engine::Text> m_amount;
+    engine::Ref<engine::Object> m_cardMark;
 
-    DESCRIBE(RewardDisplay, (), m_drawing, m_picture, m_amount)
+    DESCRIBE(RewardDisplay, (), m_drawing, m_picture, m_amount, m_cardMark)
 };
 
 }  // namespace game
