@@ -57,6 +57,7 @@ TEST_F(PublishedGame, VideosPayOnceCountAcrossARestartAndTheBackKeyLeavesWithThe
 TEST_F(PublishedGame, TheTestToolsUnlockAllButTheLastWeapon) {
     Boot();
     Get<VeskLib::UIViewManager>()->ShowView("ToolsPopUp");
+    Game().Wait(0.5);
     Tap("UnlockAll");
     EXPECT_TRUE(SaveData().AllWeaponData[WeaponType::GRENADE_LAUNCHER].Unlocked);
     EXPECT_FALSE(SaveData().AllWeaponData[WeaponType::DYNAMITE].Unlocked);
