@@ -1,5 +1,5 @@
-#include "engine/assets/Content.h"
 #include "game/screens/trials/TryGunPopupButton.h"
+#include "game/screens/trials/TryTank.h"
 #include "game/world/level/LevelLogic.h"
 #include "support/GameFixture.h"
 
@@ -53,10 +53,13 @@ TEST_F(TrialsTest, AWeaponIsTriedKeptAndGivenBackWithoutBeingUnlocked) {
 }
 
 TEST_F(TrialsTest, TheParkedTankIsClaimedAndStaysAwayForItsCooldown) {
-    Boot();
-    const Object& parked = Instantiate(Content::Template("templates/player/try_tank"), Vec3(-2, 0, 2), kNoRotation);
-    Game().Wait(0.5);
-    WalkTo(-2, 2);
+    const auto ownEveryRoom = [](GameSaveData& save) {
+        for (const char* id : {"Z1-2", "Z1-3", "Z1-4", "Z1-5"}) save.SectionData[id].Unlocked = true;
+    };
+    Boot({.level = 5, .prepare = ownEveryRoom});
+    Game().Wait(1);
+    const Object& parked = Scenes::FindFirst<TryTank>()->Owner();
+    Player().Teleport(parked.Position());
     WatchVideo("DriveTank");
     EXPECT_TRUE(Player().IsTankEquipped());
     EXPECT_FALSE(playtest::CanTap("DriveTank"));
