@@ -36,6 +36,7 @@ void RepairBarricadeLobbyButton::Start() {
     Get<UpgradeSystem>()->OnUpgrade.Add(this, [this](EUpgradeType type) {
         if (type == EUpgradeType::BARRICADE_HEALTH) Refresh();
     });
+    Get<BarricadeManager>()->OnDamageChanged.Add(this, [this] { Refresh(); });
     Get<WorldManager>()->OnLoadNewWorld.Add({this, [this](Ref<WorldLevel>) { UIView()->Hide(true); }});
 }
 
