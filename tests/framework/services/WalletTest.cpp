@@ -1,5 +1,6 @@
 #include "engine/assets/Content.h"
 #include "framework/core/states/GameStateManager.h"
+#include "framework/core/states/GameStateSettings.h"
 #include "framework/services/items/GShop.h"
 #include "framework/services/items/ItemSystem.h"
 #include "framework/services/skins/SkinManager.h"
@@ -64,6 +65,7 @@ TEST(Coin, PaysOnceAndOnlyDuringPlay) {
     run.Wait(0.5f);
     EXPECT_EQ(Inventory().GetMoney(MainCurrency()), 0);
 
+    Get<GameStateSettings>()->StateTransition.clear();  // there are no views to swap
     Get<GameStateManager>()->SetState(EGameState::INGAME);
     const engine::Object& fresh = run.Spawn(coin);
     run.Wait(0.5f);

@@ -3,6 +3,9 @@
 #include "framework/parameters/ParameterValue.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/skins/PlayerSkin.h"
+#include "game/screens/build/TrapSectionBuildView.h"
+#include "game/world/sections/Section.h"
+#include "game/world/traps/Trap.h"
 #include "game/world/worlds/GameColorManager.h"
 #include "game/world/worlds/WorldManager.h"
 #include "publishing/gifts/MyGameDataManager.h"
@@ -79,6 +82,28 @@ TEST_F(Worlds, TheThemeSwitchActsAtOnce) {
     Get<GameColorManager>()->SetColor(WorldSurface::Fog, engine::kBlack);
     GameParameters().EnableThemes.SetValueFromABTest(VeskLib::ParameterValue(true));
     EXPECT_EQ(engine::RenderSettings::Current().fogColor, standard);
+}
+
+TEST_F(Worlds, ATrapIsPaidForOnceAndChangesItsKindForNothing) {
+    BootAt(4);
+    const engine::Ref<Section> section = Section::Find("hut-trap");
+    const auto tapAndCountTraps = [&](const std::string& button) {
+        Tap(button);
+        Game().Wait(1);
+        return section->Owner().GetComponentsInChildren<Trap>().size();
+    };
+    Get<TrapSectionBuildView>()->Open(Player().Position(), section, "ui_buy");
+    Game().Wait(1);
+    EXPECT_EQ(tapAndCountTraps("BuySpikes"), 0u);
+
+    Inventory().AddMoney(MainCurrency(), 2.0f * section->Cost());
+    EXPECT_EQ(tapAndCountTraps("BuySpikes"), 1u);
+    Get<TrapSectionBuildView>()->Open(Player().Position(), section, "ui_buy");
+    Game().Wait(1);
+    EXPECT_EQ(tapAndCountTraps("BuySpikes"), 1u);
+    EXPECT_EQ(tapAndCountTraps("BuyFire"), 1u);
+    EXPECT_EQ(SaveData().TrapSectionData.at("hut-trap").TrapType, TrapType::FIRE);
+    EXPECT_EQ(Coins(), section->Cost());
 }
 
 using Gifts = GameFixture;
