@@ -37,6 +37,7 @@ void DroneProgressBarWidget::Start() {
     drones.OnModuleLevelChange.Add(this, &DroneProgressBarWidget::OnModuleLevelChange);
     VeskLib::SaveManager::Instance().OnSettle.Add({this, &DroneProgressBarWidget::Finish},
                                                   VeskLib::SaveManager::kSettleClaims);
+    Refresh();  // a card may have been granted before the first frame
 }
 
 void DroneProgressBarWidget::OnDisable() {
