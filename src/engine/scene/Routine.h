@@ -42,6 +42,7 @@ inline Wait EndOfFrame() {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        promise_type() {}  // not an aggregate, or a routine's arguments would initialise its members
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

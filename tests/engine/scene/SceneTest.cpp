@@ -94,6 +94,16 @@ TEST_F(SceneTest, RoutinesFollowScaledTimeAndEndWithTheirObject) {
     EXPECT_THAT(run.TakeErrors(), ElementsAre("tripped"));
 }
 
+Routine Sum(int first, int second) {
+    *g_diary = std::to_string(first + second);
+    co_return;
+}
+
+TEST_F(SceneTest, AFreeRoutineRunsWhateverItsArguments) {
+    Sum(1, 2).Advance();
+    EXPECT_EQ(TakeDiary(), "3");
+}
+
 TEST_F(SceneTest, AHeldSceneWaitsAndKeptObjectsOutliveAReplacement) {
     Content::Provide("scenes/Next.yaml", "objects: [{name: n, Diarist: {}}]");
     const Ref<Object> kept = &Object::Create("kept");
