@@ -81,6 +81,11 @@ bool CanTap(const std::string& name) {
     return element && element->interactable;
 }
 
+engine::Ref<Object> ObjectOfElement(const std::string& name) {
+    const auto element = FindReachable(name);
+    return element ? element->object : nullptr;
+}
+
 engine::Vec2 PointOfElement(const std::string& name) {
     if (const auto* widget = engine::gui::FindWidget(name)) return widget->center;
     if (const auto element = FindReachable(name)) return element->point;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/Canvases.h"
+#include "engine/platform/Screen.h"
 #include "framework/core/input/VirtualJoystick.h"
 #include "game/Shortcuts.h"
 #include "game/combat/player/PlayerController.h"
@@ -20,25 +21,31 @@ constexpr float kLeastPush = 0.3f;  // of the joystick's radius
 constexpr float kProgress = 0.05f;
 constexpr double kPatience = 2;  // seconds without that much progress
 
-Vec2 PlayerPlace() {
-    const Vec3 position = Get<game::PlayerController>()->Position();
-    return {position.x, position.z};
-}
-
-Vec2 FreeSpot(Vec2 screen) {
-    for (const float height : {0.4f, 0.5f, 0.6f, 0.3f, 0.7f}) {
-        if (!Canvases::IsOverUi(Vec2(0.5f, height) * screen)) return {0.5f, height};
-    }
-    throw Failure("the screen is covered, so the joystick can't be reached");
-}
-
 }  // namespace
+
+Vec2 PlayerPlace() {
+    return OnGround(Get<game::PlayerController>()->Position());
+}
+
+std::optional<Vec2> FreeSpot() {
+    for (const float height : {0.4f, 0.5f, 0.6f, 0.3f, 0.7f}) {
+        if (!Canvases::IsOverUi(Vec2(0.5f, height) * Screen::Size())) return Vec2(0.5f, height);
+    }
+    return std::nullopt;
+}
+
+void PushTowards(Session& session, Vec2 way) {
+    const VeskLib::VirtualJoystick& joystick = *Get<VeskLib::VirtualJoystick>();
+    const float push = Clamp(Length(way) / kBrakingDistance, kLeastPush, 1.0f);
+    session.MoveTo((joystick.JoystickOrigin() + Normalized(way) * push * joystick.JoystickSizeInPx()) / Screen::Size());
+}
 
 void WalkTo(Session& session, Vec2 place) {
     session.RequireRunning();
     if (!Get<game::PlayerController>()) throw Failure("there is no player yet");
-    const Vec2 screen(session.Device().screenSize);
-    session.Press(FreeSpot(screen));
+    const std::optional<Vec2> spot = FreeSpot();
+    if (!spot) throw Failure("the screen is covered, so the joystick can't be reached");
+    session.Press(*spot);
 
     float nearest = Length(place - PlayerPlace());
     double deadline = session.SimulatedSeconds() + kPatience;
@@ -47,9 +54,7 @@ void WalkTo(Session& session, Vec2 place) {
             nearest = Length(way);
             deadline = session.SimulatedSeconds() + kPatience;
         }
-        const VeskLib::VirtualJoystick& joystick = *Get<VeskLib::VirtualJoystick>();
-        const float push = Clamp(Length(way) / kBrakingDistance, kLeastPush, 1.0f);
-        session.MoveTo((joystick.JoystickOrigin() + Normalized(way) * push * joystick.JoystickSizeInPx()) / screen);
+        PushTowards(session, way);
     }
     const Vec2 reached = PlayerPlace();
     session.Release();

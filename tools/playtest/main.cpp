@@ -8,6 +8,7 @@
 #include "playtest/Report.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
+#include "playtest/bot/Campaign.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ int main(int argc, char** argv) {
     script->callback([&] {
         arguments.session.expectsShots = true;
         status = Run(arguments, [&](Session& session) { PlayScript(session, scriptPath); });
+    });
+
+    int levels = 0;
+    bool frugal = false;
+    CLI::App* campaign = cli.add_subcommand("campaign", "A bot plays on from the save; prints a JSON line a level");
+    campaign->add_option("--levels", levels, "The index of the level at which it stops")->required();
+    campaign->add_flag("--frugal", frugal, "Buys only what the tutorial demands");
+    campaign->callback([&] {
+        status = Run(arguments, [&](Session& session) {
+            PlayCampaign(session, levels, frugal ? Spending::Frugal : Spending::Sensible,
+                         [](const LevelRecord& record) { std::cout << engine::ToJson(record) << std::endl; });
+        });
     });
 
     CLI11_PARSE(cli, argc, argv);

@@ -54,6 +54,11 @@ int NPCShooterHolder::Level() const {
     return SaveData().NPCShooterLevel[m_uniqueId];
 }
 
+int NPCShooterHolder::UpgradePrice() const {
+    return GameParameters().NPCLevelUpgradePriceFormula.EvaluateInt(
+        {{"level", Level()}, {"upgrade_mult", Get<WorldManager>()->GetCoinMultiplier()}});
+}
+
 bool NPCShooterHolder::IsMaxLevel() const {
     return Level() >= Get<WorldManager>()->CurrentWorldDefinition()->MaxNPCShooterLevel;
 }

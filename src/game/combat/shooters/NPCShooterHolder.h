@@ -17,6 +17,8 @@ public:
     /// From 0.
     int Level() const;
     bool IsMaxLevel() const;
+    /// Coins for the next level.
+    int UpgradePrice() const;
     /// Takes `price` coins; the caller has checked that it may.
     void UpgradeNPC(int price);
 

@@ -2,7 +2,6 @@
 
 #include "game/Shortcuts.h"
 #include "game/combat/shooters/NPCShooterHolder.h"
-#include "game/world/worlds/WorldManager.h"
 
 namespace game {
 
@@ -19,8 +18,7 @@ bool NPCShooterUpgradeButton::IsBound() const {
 }
 
 int NPCShooterUpgradeButton::GetUpgradePrice() const {
-    return GameParameters().NPCLevelUpgradePriceFormula.EvaluateInt(
-        {{"level", GetUpgradeLevel()}, {"upgrade_mult", Get<WorldManager>()->GetCoinMultiplier()}});
+    return m_currentHolder->UpgradePrice();
 }
 
 EUpgradePurchaseResponse NPCShooterUpgradeButton::CanUpgrade() const {

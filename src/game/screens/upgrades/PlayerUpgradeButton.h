@@ -6,6 +6,10 @@ namespace game {
 
 /// Sells one of the global upgrades.
 class PlayerUpgradeButton : public UpgradeButton {
+public:
+    EUpgradeType UpgradeType() const { return m_upgradeType; }
+
+private:
     int GetUpgradePrice() const override;
     EUpgradePurchaseResponse CanUpgrade() const override;
     int GetUpgradeLevel() const override;

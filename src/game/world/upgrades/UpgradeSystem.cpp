@@ -98,7 +98,8 @@ void UpgradeSystem::Upgrade(EUpgradeType type, bool isFree) {
     SaveData().UpgradeLevels[type] = level + 1;
     Relay::MyGameTj::self_world(std::to_string(CurrentWorld().WorldIndex),
                                 {kRules[IndexOf(type)].label, std::to_string(level + 1)});
-    if (!isFree) Inventory().RemoveMoney(MainCurrency(), static_cast<float>(GetUpgradePrice(type, level)));
+    const int price = isFree ? 0 : GetUpgradePrice(type, level);
+    if (price > 0) Inventory().RemoveMoney(MainCurrency(), static_cast<float>(price));
     OnUpgrade(type);
 }
 

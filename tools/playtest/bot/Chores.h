@@ -1,0 +1,17 @@
+#pragma once
+
+namespace playtest {
+
+class Hands;
+
+/// What costs nothing in the lobby. Each does one thing and answers true, or finds nothing to do. They throw
+/// Interruption when they fail.
+
+/// Waits for the coins that are still flying to the player.
+bool GatherCoins(Hands& hands);
+bool RepairBarricade(Hands& hands);
+bool OpenChest(Hands& hands);
+/// The calendar's reward, and those of missions and achievements.
+bool ClaimReward(Hands& hands);
+
+}  // namespace playtest
