@@ -1,3 +1,4 @@
+#include "debug/menus/CameraDebug.h"
 #include "debug/overlay/DebugManager.h"
 #include "debug/simulator/FightSimulator.h"
 #include "engine/base/Time.h"
@@ -62,6 +63,26 @@ TEST_F(DebugPages, CheatsEditTheGameAndAParameterOverrideSurvivesARestart) {
     EXPECT_EQ(static_cast<float>(GameParameters().ShootRangeFactor), 3);
     EXPECT_EQ(SaveData().CurrentWeapon, WeaponType::UZI);
     EXPECT_TRUE(SaveData().AllWeaponData.at(WeaponType::UZI).IsGolden);
+}
+
+TEST_F(DebugPages, CameraPresetsOfOneNameAreToldApart) {
+    Boot({.prepare = [](GameSaveData& save) {
+        save.CameraPresets = {{"high", {0, 30, -9}, {70, 0, 0}, 30}, {"high", {0, 40, -9}, {80, 0, 0}, 50}};
+    }});
+    Unlock();
+    for (const char* widget : {"Tools", "Camera", "Presets/>", "Preset 2/Load"}) Press(widget);
+    EXPECT_EQ(debug::CameraDebug::SavePreset("").FieldOfView, 50);
+}
+
+TEST_F(DebugPages, ResettingTheSlotQuitsAndLeavesANewGame) {
+    Boot({.level = 3, .coins = 500});
+    Unlock();
+    for (const char* widget : {"Tools", "Save", "Reset current slot save data"}) Press(widget);
+    ASSERT_FALSE(Game().IsRunning());
+    Game().Restart();
+    Game().Wait(3);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(LevelManager().CurrentLevelIndex(), 0);
 }
 
 TEST(FightSimulator, FightsToItsEndFasterUnderShiftAndCountsNoKill) {

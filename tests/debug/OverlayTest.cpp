@@ -1,5 +1,6 @@
 #include "debug/console/IngameLog.h"
 #include "debug/overlay/DebugManager.h"
+#include "engine/canvas/Button.h"
 #include "engine/platform/Screen.h"
 #include "framework/core/save/SaveManager.h"
 #include "framework/parameters/GameParameterList.h"
@@ -50,6 +51,20 @@ TEST_F(DebugOverlay, NineTapsOpenItAndOnlyThePasswordUnlocksIt) {
     run.Restart();
     test::PressKey(run, Key::D);
     EXPECT_TRUE(gui::FindWidget("Tools"));
+}
+
+TEST_F(DebugOverlay, ItsButtonAppearsOnceItHasBeenUnlocked) {
+    const Object& view = run.Spawn(
+        "{template: templates/ui/view, UIView: {m_hideOnStart: false}, children: [{template: "
+        "templates/debug/button}]}");
+    Button& button = *view.Children().back()->GetComponent<Button>();
+    run.Frames(2);
+    EXPECT_FALSE(button.IsEnabled());
+    Unlock();
+    Tap({"X"});
+    EXPECT_TRUE(button.IsEnabled());
+    button.onClick();
+    EXPECT_TRUE(Get<DebugManager>()->ShouldShow());
 }
 
 TEST_F(DebugOverlay, ALanguageAndATagSurviveARestartAndSoDoesTheChoiceOfSlot) {

@@ -114,6 +114,24 @@ TEST_F(Ads, APanelMovesTheNativeAdsAndUndoesExactlyThat) {
     EXPECT_FALSE(AD::State().isLoadMsgOpened);
 }
 
+TEST_F(Ads, APanelMayBringItsOwnNativeAdInPlaceOfTheLoadingMessage) {
+    run.Spawn("{AdHutui: {}, AdLoadMsgH: {}, AdLoadMsgL: {}}");
+    AD::ShowLoadMsgL();
+    engine::Object& panel = run.Spawn("{MyPanelSetLoadMsg: {}, MyActive: {}}");
+    run.Frames(2);
+    EXPECT_TRUE(AD::State().isHutuiOpened && !AD::State().isLoadMsgOpened);
+    panel.SetActive(false);
+    EXPECT_TRUE(!AD::State().isHutuiOpened && AD::State().isLoadMsgOpened && AD::State().isShowingH);
+}
+
+TEST_F(Ads, DebugSwitchesLeftInASceneRemoveThemselves) {
+    GameTest::Switches().useAdDebug = true;
+    const engine::Ref<engine::Object> leftBehind = &run.Spawn("AdDebug: {noAd: true}");
+    run.Frames(2);
+    EXPECT_FALSE(leftBehind);
+    EXPECT_FALSE(GameTest::Switches().useAdDebug);
+}
+
 TEST_F(Ads, TheFrameworksHandlerWaitsForTheSdkAndPausesForItsAds) {
     LocalAnalytics::Current().script.adsInitialized = false;
     engine::Object& handler = run.Spawn("PublisherAdHandler: {}");

@@ -1,5 +1,8 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/platform/Haptics.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/registry/Singleton.h"
@@ -9,7 +12,9 @@
 #include "publishing/local/LocalPlatform.h"
 #include "publishing/local/LocalRemoteValues.h"
 #include "publishing/sdk/IPublisherAnalytics.h"
+#include "publishing/sound/MusicManager.h"
 #include "publishing/sound/SoundManager.h"
+#include "publishing/sound/TapticManager.h"
 #include "publishing/statistics/MyGameTj.h"
 #include "support/AppRun.h"
 
@@ -150,6 +155,32 @@ TEST(Sound, NamedLoopsStopWhenReplacedOrNoLongerAskedFor) {
     EXPECT_EQ(Audio::PlayingCount("Sound/c"), 1);
     run.Wait(0.3f);
     EXPECT_EQ(Audio::PlayingCount("Sound/c"), 0);
+
+    run.Spawn("SoundListener: {}");
+    run.Frames(2);
+    EXPECT_EQ(Scenes::FindAll<SoundListener>().size(), 1u);
+}
+
+TEST(Sound, AScenesMusicWaitsForItsSwitch) {
+    test::AppRun run([] { Content::Provide("sounds/named.yaml", "tune: {layers: [{length: 1}]}"); });
+    run.Spawn("MusicManager: {sounds_Kelmo: {clip: tune, loop: true}}");
+    run.Frames(2);
+    EXPECT_EQ(Audio::PlayingCount("tune"), 0);
+    for (const bool on : {true, true, false}) {
+        MusicManager::Instance()->MusicEnabled(on);
+        run.Wait(1.5f);
+        EXPECT_EQ(Audio::PlayingCount("tune"), on ? 1 : 0);
+    }
+}
+
+TEST(Vibration, PresetsObeyTheirSwitch) {
+    test::AppRun run;
+    for (const bool on : {true, false}) {
+        TapticManager::SetTapticOn(on);
+        TapticManager::Play(TapticManager::Preset::Medium);
+    }
+    EXPECT_EQ(Haptics::Played().count, 1);
+    EXPECT_FLOAT_EQ(Haptics::Played().lastSeconds, 0.05f);
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ protected:
 
 TEST_F(PublishedGame, VideosPayOnceCountAcrossARestartAndTheBackKeyLeavesWithTheProgressSaved) {
     Boot({.level = 4,
-          .prepare = [](GameSaveData& save) { save.SectionData["Z1-2"].Unlocked = true; },
+          .prepare =
+              [](GameSaveData& save) {
+                  save.SectionData["Z1-2"].Unlocked = true;
+                  save.UpgradeLevels[EUpgradeType::DAMAGE] = 1;  // the first level may cost nothing
+              },
           .session = {.assetFolders = {engine::Build::SourceFolder() / "tests/assets"}}});
     EXPECT_EQ(engine::Audio::PlayingCount("bgm"), 1);
 
@@ -37,9 +41,9 @@ TEST_F(PublishedGame, VideosPayOnceCountAcrossARestartAndTheBackKeyLeavesWithThe
     Tap("DamageButton");
     Tap("Skip");
     Game().Wait(4);
-    EXPECT_EQ(DamageLevel(), 0);
-    Watch("DamageButton");
     EXPECT_EQ(DamageLevel(), 1);
+    Watch("DamageButton");
+    EXPECT_EQ(DamageLevel(), 2);
 
     WatchForTheStarterPack();
     EXPECT_FALSE(HasStarterPack());
@@ -49,7 +53,7 @@ TEST_F(PublishedGame, VideosPayOnceCountAcrossARestartAndTheBackKeyLeavesWithThe
     EXPECT_FALSE(Game().IsRunning());
 
     Restart();
-    EXPECT_EQ(DamageLevel(), 1);
+    EXPECT_EQ(DamageLevel(), 2);
     WatchForTheStarterPack();
     EXPECT_TRUE(HasStarterPack());
 }

@@ -1,11 +1,13 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "playtest/Session.h"
 #include "publishing/edition/GameCtrl.h"
 #include "publishing/edition/PublishingSettings.h"
 #include "publishing/local/LocalPlatform.h"
 #include "publishing/web/Loaders.h"
 #include "publishing/web/Location.h"
+#include "publishing/web/NetworkClock.h"
 #include "publishing/web/VersionUpdate.h"
 #include "publishing/web/WebDownload.h"
 #include "publishing/web/Wechat.h"
@@ -80,6 +82,36 @@ TEST(Location, SetsTheClockAndKeepsItsKeyOutOfTheLog) {
     Location::GetLocationInfo();
     EXPECT_TRUE(RunUntil(run, [] { return !Location::Info(); }));
     EXPECT_THAT(run.TakeInfos(), AllOf(Contains(HasSubstr("ak=***&coor=bd09ll")), Each(Not(HasSubstr("secret")))));
+}
+
+TEST(NetworkClock, AsksAgainUntilAReplyHasADate) {
+    std::atomic<int> asked = 0;
+    httplib::Server server;
+    server.Get("/getTime", [&](const httplib::Request&, httplib::Response& response) {
+        if (++asked == 1) response.status = 503;
+        response.set_header("Date", "Sun, 06 Nov 1994 08:49:37 GMT");
+    });
+    const test::LoopbackServer host(server);
+    test::AppRun run;
+    PublishingSettings::Current().timeHost = host.Url("");
+    NetworkClock::GetDateTimeFromNet();
+    run.Wait(7);
+    EXPECT_EQ(asked, 0) << "there is no network yet";
+
+    Device::Current().simulatedReachability = NetworkReachability::ViaLocalAreaNetwork;
+    ASSERT_TRUE(RunUntil(run, [] { return NetworkClock::TryGetTimeNow().has_value(); }));
+    EXPECT_GE(asked, 2);
+    EXPECT_EQ(NetworkClock::TryGetTimeToday(), DateTime(1994, 11, 6));
+}
+
+TEST(Loaders, DecodeAPicture) {
+    playtest::Session session({.screenSize = {64, 48}}, test::AppWithoutScenes());
+    Content::Provide("shot.png", ReadFile(session.Shot(session.Device().DataFolder() / "shot.png")).value());
+    engine::Ref<Texture> loaded;
+    LoadStreamingTexture("shot.png", [&](engine::Ref<Texture> texture) { loaded = texture; });
+    session.Frames(2);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Size(), PixelSize(64, 48));
 }
 
 TEST(Loaders, GiveNoneForWhatIsMissingOrNoPicture) {

@@ -48,13 +48,13 @@ void Pan() {
     camera.SetPosition(camera.Position() + camera.Rotation() * Vec3(moved, 0));
 }
 
-/// Answers whether it is to be deleted.
-bool DrawPreset(const game::CameraPreset& preset, bool deletable) {
-    const gui::Row row(preset.Name);
+/// Answers whether it is to be deleted. The default preset, at place 0, can't be.
+bool DrawPreset(const game::CameraPreset& preset, int place) {
+    const gui::Row row(fmt::format("Preset {}", place));  // two presets may share a name
     gui::Label(preset.Name, {.width = 150});
     gui::FlexibleSpace();
     if (gui::Button("Load", {.width = 50})) CameraDebug::LoadPreset(preset);
-    return BetterGUI::ColoredButton("X", VeskLib::DebugColors::RED, {.width = 28, .enabled = deletable});
+    return BetterGUI::ColoredButton("X", VeskLib::DebugColors::RED, {.width = 28, .enabled = place > 0});
 }
 
 }  // namespace
@@ -129,9 +129,10 @@ void CameraDebug::DrawLens() {
 void CameraDebug::DrawPresets() {
     const gui::ScrollView scroll("Saved");
     std::vector<CameraPreset>& presets = SaveData().CameraPresets;
-    DrawPreset(*m_defaultPreset, false);
+    int place = 0;
+    DrawPreset(*m_defaultPreset, place);
     for (auto preset = presets.begin(); preset != presets.end();) {
-        preset = DrawPreset(*preset, true) ? presets.erase(preset) : preset + 1;
+        preset = DrawPreset(*preset, ++place) ? presets.erase(preset) : preset + 1;
     }
     gui::Space(10);
     gui::Label("<b>Save New:</b>");

@@ -1,7 +1,7 @@
 #include "debug/menus/FrameworkMenus.h"
 
-#include "debug/menus/TypedNumber.h"
 #include "debug/overlay/DebugManager.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/gui/Layout.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/states/GameStateManager.h"
@@ -91,7 +91,7 @@ void LevelDebugMenu::OnDebugGUI() {
         const gui::Row row;
         gui::TextField("Level", m_levelToLoadText);
         if (gui::Button("Set Level")) {
-            if (const auto level = TypedNumber(m_levelToLoadText))
+            if (const auto level = ParseNumber(m_levelToLoadText))
                 LevelManager().SetCurrentLevelIndex(std::max(*level, 0));
         }
     }

@@ -1,6 +1,6 @@
 #include "debug/menus/GameMenus.h"
 
-#include "debug/menus/TypedNumber.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/gui/Layout.h"
 #include "engine/gui/Widgets.h"
 #include "framework/parameters/ParameterDrawers.h"
@@ -107,8 +107,8 @@ void GlobalUpgradesDebugMenu::OnDebugGUI() {
         gui::Label(fmt::format("Current {} Level {}", EnumName(type), level));
         const gui::Row row;
         gui::TextField(EnumName(type), text);
-        if (gui::Button("Set " + EnumName(type)) && TypedNumber(text))
-            upgrades.SetUpgradeLevel(type, *TypedNumber(text));
+        if (gui::Button("Set " + EnumName(type)) && ParseNumber(text))
+            upgrades.SetUpgradeLevel(type, *ParseNumber(text));
     }
 }
 

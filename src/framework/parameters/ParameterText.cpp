@@ -1,21 +1,12 @@
 #include "framework/parameters/ParameterText.h"
 
-#include <charconv>
-
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Strings.h"
 
 namespace VeskLib {
 namespace {
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = engine::Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
+using engine::ParseNumber;
 
 template <class T>
 bool Take(T& value, const std::optional<T>& parsed) {

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "publishing/core/Texts.h"
+#include "engine/base/ParseNumber.h"
+#include "engine/base/Strings.h"
 
 namespace Relay {
 namespace {
@@ -30,8 +31,8 @@ std::string PlainDigits(std::string_view text) {
     }
     const std::size_t mark = engine::ToLower(text).find("e+", 1);
     if (mark == text.npos) return Shifted(text, 0);
-    const auto exponent = ParseNumber<std::size_t>(text.substr(mark + 2));
-    const bool isSound = exponent && *exponent < kMostDigits && ParseNumber<double>(text.substr(0, mark));
+    const auto exponent = engine::ParseNumber<std::size_t>(text.substr(mark + 2));
+    const bool isSound = exponent && *exponent < kMostDigits && engine::ParseNumber<double>(text.substr(0, mark));
     return isSound ? Shifted(text.substr(0, mark), *exponent) : "";
 }
 
@@ -51,7 +52,7 @@ LargeNum::LargeNum(std::string_view text) {
     const std::vector<std::string_view> pieces = engine::Split(grouped, ',');
     if (pieces.size() > kGroups) return;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        m_groups[i] = ParseNumber(pieces[pieces.size() - 1 - i]).value_or(-1);
+        m_groups[i] = engine::ParseNumber(pieces[pieces.size() - 1 - i]).value_or(-1);
     }
     if (std::ranges::any_of(m_groups, [](int group) { return group < 0 || group >= kBase; })) Clear();
 }

@@ -17,4 +17,9 @@ void MyStoreVideoReady::MySetActive() {
     GameTest::MySetActive(pifuchaozhi, AD::IsVideoReady(Names::pifuchaozhi));
 }
 
+engine::Routine MyStoreVideoReady::SetVisible() {
+    co_yield engine::NextFrame();
+    MySetActive();
+}
+
 }  // namespace Relay

@@ -8,6 +8,8 @@ namespace Relay {
 class MyStoreVideoReady : public engine::Component {
 public:
     void MySetActive();
+    /// The same, a frame later.
+    engine::Routine SetVisible();
 
 private:
     void OnEnable() override { MySetActive(); }

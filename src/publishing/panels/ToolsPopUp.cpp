@@ -1,13 +1,13 @@
 #include "publishing/panels/ToolsPopUp.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ParseNumber.h"
 #include "framework/core/save/SaveManager.h"
 #include "framework/services/items/ItemSystem.h"
 #include "framework/services/levels/VLevelManager.h"
 #include "framework/ui/localisation/I18n.h"
 #include "publishing/ads/AD.h"
 #include "publishing/bridge/Unlocks.h"
-#include "publishing/core/Texts.h"
 #include "publishing/edition/GameTest.h"
 
 namespace Relay {

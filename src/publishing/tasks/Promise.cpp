@@ -5,6 +5,13 @@
 namespace Relay {
 namespace {
 
+/// An input that was once seen resolved stays counted, even if its chain grows afterwards.
+void ResolveWhenAll(const PromisePtr& result, std::vector<PromisePtr> awaited) {
+    std::erase_if(awaited, std::mem_fn(&Promise::IsResolvedRecursive));
+    if (awaited.empty()) return result->Resolve();
+    GameTimer::inst().AddFrameTimer([=] { ResolveWhenAll(result, awaited); });
+}
+
 void ResolveWhenEnough(const PromisePtr& result, std::ptrdiff_t count, const std::vector<PromisePtr>& inputs) {
     if (std::ranges::count_if(inputs, &Promise::IsResolvedRecursive) >= count) return result->Resolve();
     GameTimer::inst().AddFrameTimer([=] { ResolveWhenEnough(result, count, inputs); });
@@ -21,7 +28,7 @@ PromisePtr Promise::Create(Handler handler) {
 
 PromisePtr Promise::All(std::vector<PromisePtr> promises) {
     const PromisePtr result = Create();
-    ResolveWhenEnough(result, std::ssize(promises), promises);
+    ResolveWhenAll(result, std::move(promises));
     return result;
 }
 

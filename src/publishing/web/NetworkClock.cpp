@@ -48,6 +48,11 @@ std::optional<DateTime> TryGetTimeNow() {
     return (*startOfRun)->AddSeconds(Time::PreciseRealNow());
 }
 
+std::optional<DateTime> TryGetTimeToday() {
+    const std::optional<DateTime> now = TryGetTimeNow();
+    return now ? std::optional(now->Date()) : std::nullopt;
+}
+
 void GetDateTimeFromNet() {
     const std::string& host = PublishingSettings::Current().timeHost;
     if (host.empty() || std::exchange(*isAsking, true)) return;

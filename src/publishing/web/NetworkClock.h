@@ -13,6 +13,7 @@ class WebRequest;
 namespace Relay::NetworkClock {
 
 std::optional<engine::DateTime> TryGetTimeNow();
+std::optional<engine::DateTime> TryGetTimeToday();
 /// Asks the publisher's time host, every six seconds while there is a network, until the time is known.
 void GetDateTimeFromNet();
 void OnWebResponse(const engine::WebRequest& reply);

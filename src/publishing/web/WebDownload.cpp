@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/web/WebRequest.h"
 #include "publishing/core/Texts.h"
 #include "publishing/web/Loaders.h"
