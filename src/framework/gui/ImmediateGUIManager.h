@@ -19,6 +19,8 @@ class ImmediateGUICaller : public engine::Component {
 /// in an ordinary game.
 class ImmediateGUIManager : public engine::Component {
 public:
+    static constexpr int kExecutionOrder = -9990;
+
     /// Overlays draw in this order, and one registered twice draws twice. A destroyed one is forgotten.
     void RegisterHandler(IImmediateGUIHandler* handler);
     void UnregisterHandler(IImmediateGUIHandler* handler);

@@ -4,7 +4,10 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/services/ads/RewardedAdButton.h"
 #include "framework/services/items/ItemSystem.h"
 #include "framework/services/level_map/LevelMapSettings.h"
 #include "framework/services/level_map/LevelMapSlot.h"
@@ -12,6 +15,7 @@
 #include "framework/services/levels/VLevelManager.h"
 #include "framework/services/rewards/CurrencyFXUI.h"
 #include "framework/services/shop/ShopUIManager.h"
+#include "framework/ui/preview/UI3DImage.h"
 #include "playtest/Session.h"
 
 namespace VeskLib {
@@ -77,6 +81,64 @@ TEST_F(Stall, RandomUnlocksGrowDearerAndWhatIsBoughtCanBeWorn) {
     Tap("Slot");
     Tap("Slot#2");
     EXPECT_EQ(Scenes::Find("Mannequin")->Children().size(), 1u);
+}
+
+TEST_F(Stall, LeavingDuringAPickKeepsWhatWasPaidFor) {
+    Inventory().AddMoney(MainCurrency(), 250);
+    Tap("OpenStall");
+    Tap("Unlock", 0.5);
+    session.Restart();
+    session.Wait(1);
+    Tap("OpenStall");
+    Tap("Unlock");
+    EXPECT_EQ(Coins(), 0);  // the second item's price
+}
+
+TEST_F(Stall, AModelSlotShowsItsItemOnceBoughtAndDressesThePlayerAlone) {
+    const auto colourOf = [](const char* name) {
+        return Scenes::Find(name)->GetComponent<Renderer>()->SharedMaterial().Name();
+    };
+    const std::string drawn = colourOf("Bystander");
+    EXPECT_THAT(drawn, testing::AnyOf("RED", "GREEN"));
+    EXPECT_THAT(Scenes::Find("Bystander")->Children(), testing::IsEmpty());  // its list of hats is empty
+
+    Inventory().AddMoney(MainCurrency(), 10);
+    Tap("OpenStall");
+    Tap("Next");
+    const UI3DImage& preview = *Scenes::FindFirst<UI3DImage>(Search::IncludeInactive);
+    EXPECT_FALSE(preview.InstancedObject()->IsActive());
+    Tap("Unlock", 3);
+    EXPECT_TRUE(preview.InstancedObject()->IsActive() && preview.InstancedRenderTexture());
+    Tap("ModelSlot");
+    EXPECT_EQ(colourOf("Mannequin"), "RED");
+    EXPECT_EQ(colourOf("Bystander"), drawn);
+
+    session.Restart();
+    session.Wait(1);
+    EXPECT_EQ(colourOf("Mannequin"), "RED");
+}
+
+TEST_F(Stall, TheVideoButtonRewardsOnlyWhenBypassed) {
+    RewardedAdButton& button = *Scenes::FindFirst<RewardedAdButton>();
+    const Object& readyIcon = *button.Owner().FindDescendant("Icon");
+    const ShopUIManager& reward = *Scenes::FindFirst<ShopUIManager>(Search::IncludeInactive);
+    int accepted = 0;
+    button.OnRVTriggered.Add(this, [&] { ++accepted; });
+
+    EXPECT_FALSE(readyIcon.IsActive());
+    Tap("Watch");
+    EXPECT_EQ(Haptics::Played().lastKind, HapticKind::Failure);
+    EXPECT_EQ(accepted, 0);
+
+    Get<AdManager>()->RewardedAdsDisabled = true;
+    Tap("Watch");
+    EXPECT_EQ(accepted, 1);
+    EXPECT_FALSE(reward.IsVisible());
+
+    button.SetBypassRV(true);
+    EXPECT_TRUE(readyIcon.IsActive());
+    Tap("Watch");
+    EXPECT_TRUE(reward.IsVisible());
 }
 
 TEST_F(Stall, PagesTurnByArrowDotAndALongEnoughSwipe) {

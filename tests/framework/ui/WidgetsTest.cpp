@@ -1,12 +1,14 @@
 #include "UiRun.h"
 #include "engine/assets/Reflect.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "framework/ui/buttons/UIButton.h"
 #include "framework/ui/preview/UI3DCamera.h"
 #include "framework/ui/preview/UI3DImage.h"
@@ -98,6 +100,31 @@ TEST_F(WidgetsTest, TheSafeAreaKeepsClearOfANotch) {
     engine::RectTransform& panel = Part<engine::RectTransform>(ShowWith("SafeArea: {}"), "It");
     EXPECT_EQ(panel.AnchorMin(), engine::Vec2(0, 80 / 2340.0f));
     EXPECT_EQ(panel.AnchorMax(), engine::Vec2(1, 2240 / 2340.0f));
+}
+
+TEST_F(WidgetsTest, ANestedCanvasIsOnOnlyWhileItsViewIs) {
+    UIView& view = ShowWith("Canvas: {}, UINestedCanvas: {}");
+    EXPECT_TRUE(Part<engine::Canvas>(view, "It").IsEnabled());
+    view.Hide(true);
+    EXPECT_FALSE(Part<engine::Canvas>(view, "It").IsEnabled());
+}
+
+TEST_F(WidgetsTest, AStandalonePlayerTintsItsOwnMaterialAndRestoresItWhenDisabled) {
+    engine::Object& crate = Spawn(R"(
+Model: {asset: models/props/crate, material: "materials/skins:RED"}
+UIAnimationManager: {}
+UIAnimationPlayerStandalone:
+  m_animationSequence:
+    - {Duration: 1, Easing: LINEAR, AnimationHandler: {type: UIAnimationRendererColorHandler}}
+    - {Duration: 1, AnimationHandler: {type: UIAnimationPunchTranslateHandler}})");
+    const auto alpha = [&] { return crate.GetComponent<engine::Renderer>()->SharedMaterial().GetColor("_Color").a; };
+    Wait(1.5f);  // halfway through the second pass
+    EXPECT_NEAR(alpha(), 0.5f, 0.05f);
+    EXPECT_NE(crate.LocalPosition(), engine::kZero);
+    EXPECT_EQ(engine::Content::Load<engine::Material>("materials/skins:RED")->GetColor("_Color").a, 1);
+    crate.SetActive(false);
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_EQ(crate.LocalPosition(), engine::kZero);
 }
 
 TEST_F(WidgetsTest, TheShineGlowsThenSweepsAndGivesTheMaterialBack) {

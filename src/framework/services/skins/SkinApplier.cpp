@@ -1,6 +1,6 @@
 #include "framework/services/skins/SkinApplier.h"
 
-#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "framework/services/skins/SkinProvider.h"
 

@@ -4,7 +4,7 @@
 #include "framework/services/skins/SkinItem.h"
 
 namespace engine {
-class Model;
+class Renderer;
 }
 
 namespace VeskLib {
@@ -26,7 +26,7 @@ private:
 class SkinMaterialApplier : public SkinApplier {
     void OnSkinUpdate(const SkinItem& item) override;
 
-    engine::Ref<engine::Model> m_renderer;
+    engine::Ref<engine::Renderer> m_renderer;
 
     DESCRIBE(SkinMaterialApplier, (SkinApplier), m_renderer)
 };

@@ -58,6 +58,8 @@ class PlayerController : public engine::Component,
                          public IZombieKiller,
                          public IHealthEntity {
 public:
+    static constexpr int kExecutionOrder = -100;  // after the world; before whatever follows the player or aims at it
+
     // Wiring, stats and place: PlayerController.cpp.
 
     void UpdateMaxSpeed();

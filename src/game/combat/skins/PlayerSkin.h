@@ -16,6 +16,8 @@ enum class EPlayerSkinCategory { COLOR, MESH };
 /// Dresses the player, keeps the saved skins, and answers the perks of the one worn. A singleton on the player.
 class PlayerSkin : public engine::Component {
 public:
+    static constexpr int kExecutionOrder = -1;
+
     /// Wears it, and so unlocks it.
     void ApplySkin(EPlayerSkinType skin);
     void UnlockSkin(EPlayerSkinType skin);

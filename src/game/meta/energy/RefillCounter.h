@@ -15,6 +15,8 @@ bool IsRefillModeActive(RefillKind kind);
 /// Nothing changes it unless its mode is active.
 class RefillCounter : public engine::Component {
 public:
+    static constexpr int kExecutionOrder = -100;  // caught up before any widget reads it
+
     /// The singleton of that kind.
     static RefillCounter& Of(RefillKind kind);
 
