@@ -66,6 +66,17 @@ TEST(Utilities, ListsAShadersPropertiesOfOneType) {
     EXPECT_THAT(textures.Names, testing::ElementsAre("_MainTex", "_MaskTexture"));
 }
 
+TEST(Utilities, CameraHelpersFollowTheirComponents) {
+    test::AppRun run;
+    engine::Object& eye = run.Spawn("{Camera: {}, DepthTexture: {}}");
+    const engine::Ref<engine::Object> aid = &run.Spawn("{Camera: {}, DestroyCamera: {}}");
+    run.Frames(2);
+    EXPECT_FALSE(aid);
+    EXPECT_TRUE(eye.GetComponent<engine::Camera>()->rendersDepthTexture);
+    eye.SetActive(false);
+    EXPECT_FALSE(eye.GetComponent<engine::Camera>()->rendersDepthTexture);
+}
+
 TEST(Utilities, TheResolutionManagerDrawsThreeTenthsOfTheScreen) {
     test::AppRun run([] { engine::Device::Current().screenSize = {1080, 2340}; });
     run.Spawn("ScreenResolutionManager: {}");

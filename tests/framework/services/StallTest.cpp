@@ -142,7 +142,9 @@ TEST_F(Stall, TheVideoButtonRewardsOnlyWhenBypassed) {
 }
 
 TEST_F(Stall, PagesTurnByArrowDotAndALongEnoughSwipe) {
-    Tap("OpenStall");
+    Tap("OpenStall", 0.2);
+    EXPECT_EQ(Scenes::Find("Slot")->LocalScale(), kZero);  // about to pop up, also on the first showing
+    session.Wait(1);
     const ShopUIManager& shop = *Scenes::FindFirst<ShopUIManager>();
     const auto swipe = [&](Vec2 by) {
         session.Drag({0.5f, 0.55f}, Vec2(0.5f, 0.55f) + by, 0.3);

@@ -53,6 +53,8 @@ void ShopUIManager::Build() {
     for (const Ref<UIShopPage>& page : m_pages) tallest = std::max(tallest, RectTransform::Of(page->Owner()).Size().y);
     m_shopPanelTransform->Owner().GetComponent<LayoutElement>()->preferredHeight = tallest;
     m_layoutContainer->RebuildLayout();
+
+    if (IsVisible()) OnShow();  // a view that starts hidden gets here only once it is showing
 }
 
 void ShopUIManager::BuildBottomPanels() {
