@@ -75,7 +75,7 @@ void CheckInterior() {
     const std::vector<Vec3> places = WalkablePlaces();
     for (const Vec3& place : places) ASSERT_TRUE(IsIndoors(place)) << "no room at " << place.x << ", " << place.z;
     for (const auto& collider : World().GetComponentsInChildren<Collider>()) {
-        if (!collider->IsTrigger()) continue;
+        if (!collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
         const auto isAt = [&](Vec3 place) { return Touches(collider->Owner(), place, kPlayerRadius); };
         EXPECT_TRUE(std::ranges::any_of(places, isAt)) << "the player can't reach " << collider->Owner().Path();
     }
@@ -83,7 +83,6 @@ void CheckInterior() {
 
 void CheckPaths() {
     const Navigation& navigation = *Get<Navigation>();
-    const bool hasFloors = World().GetComponentInChildren<Elevator>(Search::IncludeInactive);
     for (const Ref<Waypoint>& waypoint : navigation.Waypoints()) {
         SCOPED_TRACE(waypoint->Name());
         EXPECT_TRUE(Touches(waypoint->Room()->Owner(), waypoint->Position()));
@@ -92,8 +91,9 @@ void CheckPaths() {
             EXPECT_THAT(other->ConnectedWaypoint(), testing::Contains(waypoint)) << other->Name();
             EXPECT_EQ(InTheWay(waypoint->Position(), other->Position()), "") << other->Name();
         }
+        // Also between floors: an elevator runs once in a level, which can't end while zombies are stranded.
         for (const Ref<Room>& room : navigation.Rooms()) {
-            if (room == waypoint->Room() || hasFloors) continue;
+            if (room == waypoint->Room()) continue;
             EXPECT_TRUE(navigation.BakedNavigation().contains({waypoint, room})) << room->Name();
         }
     }

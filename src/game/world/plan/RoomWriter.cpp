@@ -152,8 +152,8 @@ void RoomWriter::AddWall(const Edge& edge) {
 
 void RoomWriter::AddPost(Vec2 place) {
     if (std::ranges::count(m_posts, place) > 0) return;
-    for (const Room* earlier = m_room.from; earlier; earlier = earlier->from) {
-        if (earlier->Contains(place)) return;
+    for (const Room& earlier : m_grid.Rooms()) {
+        if (&earlier < &m_room && earlier.StandsWith(m_room) && earlier.Contains(place)) return;
     }
     m_posts.push_back(place);
     m_shapes.Append(Include(WallModel("_post"), Pose(place - m_room.centre)));
