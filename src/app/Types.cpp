@@ -33,6 +33,7 @@ void RegisterMetaTypes(engine::TypeRegistry& types);
 void RegisterBuildScreenTypes(engine::TypeRegistry& types);
 void RegisterInventoryTypes(engine::TypeRegistry& types);
 void RegisterLevelMapTypes(engine::TypeRegistry& types);
+void RegisterLobbyTypes(engine::TypeRegistry& types);
 void RegisterOfferTypes(engine::TypeRegistry& types);
 void RegisterResultScreenTypes(engine::TypeRegistry& types);
 void RegisterRewardScreenTypes(engine::TypeRegistry& types);
@@ -90,6 +91,7 @@ void RegisterTypes([[maybe_unused]] engine::TypeRegistry& types) {
     game::RegisterBuildScreenTypes(types);
     game::RegisterInventoryTypes(types);
     game::RegisterLevelMapTypes(types);
+    game::RegisterLobbyTypes(types);
     game::RegisterOfferTypes(types);
     game::RegisterResultScreenTypes(types);
     game::RegisterRewardScreenTypes(types);

@@ -1,7 +1,7 @@
 #include "engine/assets/Content.h"
-#include "engine/base/Build.h"
 #include "game/combat/skins/PlayerSkin.h"
 #include "game/combat/skins/PlayerSkinReference.h"
+#include "game/combat/weapons/WeaponManager.h"
 #include "game/screens/skins/SkinTab.h"
 #include "support/GameFixture.h"
 
@@ -15,9 +15,13 @@ using enum EPlayerSkinType;
 class SkinPageTest : public GameFixture {
 protected:
     void Open(float gems) {
-        Boot({.gems = gems, .session = {.assetFolders = {Build::SourceFolder() / "tests/assets/skin_page"}}});
-        Get<VeskLib::UIViewManager>()->ShowView("Wardrobe");
-        Game().Wait(1);
+        Boot({.level = 3, .gems = gems});
+        Get<WeaponManager>()->DiscoverWeapon(WeaponType::SHOTGUN);
+        OpenPage();
+    }
+    void OpenPage() {
+        TapAndSettle("OpenInventory");
+        TapAndSettle("SkinTab");
     }
     void TapAndSettle(const std::string& element) {
         Tap(element);
@@ -43,11 +47,11 @@ TEST_F(SkinPageTest, ACharacterIsBoughtOnceAndWornWhenTheRowRestsOnIt) {
 
     TapAndSettle("Skin_NINJA");
     TapAndSettle("BuySkin");  // too dear by now
+    if (IsShowing("GemsRVPopup")) TapAndSettle("GemsRVPopup/Close");
     EXPECT_EQ(Gems(), 200);
     EXPECT_FALSE(PlayerSkin::IsUnlocked(NINJA));
     Restart();
-    Get<VeskLib::UIViewManager>()->ShowView("Wardrobe", true);
-    Game().Wait(1);
+    OpenPage();
     EXPECT_EQ(Worn(), CYBORG);
     TapAndSettle("PreviousSkin");
     EXPECT_EQ(Worn(), DEFAULT);

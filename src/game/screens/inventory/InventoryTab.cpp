@@ -16,6 +16,7 @@ void InventoryTab::Start() {
 }
 
 void InventoryTab::OnShow() {
+    m_tabs.at(static_cast<std::size_t>(m_currentTabType))->Show(true);
     RequestMenuInterstitial(GameParameters().EnableInterstitialOnInventoryEnter);
 }
 

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/combat/weapons/WeaponType.h"
-
-namespace engine {
-class Text;
-}
+#include "game/screens/inventory/WeaponPriceButton.h"
 
 namespace game {
 
 /// Sells a weapon for gems, and puts it in the player's hand.
-class WeaponSlotUnlockButton : public engine::Component {
+class WeaponSlotUnlockButton : public WeaponPriceButton {
 public:
-    void Setup(WeaponType type);
+    void Setup(WeaponType type) override;
     void OnClick();
 
-private:
-    engine::Ref<engine::Text> m_costText;
-
-    WeaponType m_weaponType = WeaponType::RIFLE;
-    int m_cost = 0;
-
-    DESCRIBE(WeaponSlotUnlockButton, (), m_costText, OnClick)
+    DESCRIBE(WeaponSlotUnlockButton, (WeaponPriceButton), OnClick)
 };
 
 }  // namespace game
