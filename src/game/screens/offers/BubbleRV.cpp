@@ -58,6 +58,8 @@ void BubbleRV::TryShow(RewardType rewardType, int overrideAmount, bool forceShow
                               Get<WorldManager>()->GetCoinMultiplier());
     } else if (rewardType == RewardType::HARD_CURRENCY) {
         m_amount = Random().Range(p.RVBubbleGemMin.Value(), p.RVBubbleGemMax + 1);
+    } else if (rewardType == RewardType::LIFE) {
+        m_amount = p.RVBubbleLifeGiven;
     }
     if (overrideAmount != kComputedAmount) m_amount = overrideAmount;
     UIView()->Show();
