@@ -7,6 +7,7 @@
 #include "publishing/core/Util.h"
 #include "publishing/device/DevicePerformanceDetecter.h"
 #include "publishing/device/DevicePerformanceUtil.h"
+#include "publishing/edition/DealEventAction.h"
 #include "publishing/edition/GameData.h"
 #include "support/AppRun.h"
 
@@ -79,13 +80,28 @@ TEST(DeviceTiers, FollowTheHardwareAndTheProbeRunsOnce) {
 }
 
 struct Greeter : Singleton<Greeter> {
-    void Run() { MyLog::Log("{} times", 3); }
+    void Run() {
+        MyLog::LogWarning(std::locale::classic(), "{:L}", 1000);
+        MyLog::LogWarning(static_cast<engine::Tracked*>(nullptr), "{}");
+        MyLog::Log("{} times", 3);
+    }
 };
+
+TEST(Helpers, AThrowingSubscriberIsNamedAndTheOthersRun) {
+    test::TestRun run;
+    bool ran = false;
+    dealEventAction({{"Door", "Slam", [] { throw std::runtime_error("stuck"); }}, {"Lamp", "Dim", [&] { ran = true; }}},
+                    "Exit");
+    EXPECT_TRUE(ran);
+    EXPECT_THAT(run.TakeErrors(), testing::ElementsAre(testing::EndsWith("ACTION: [Door.Slam]")));
+}
 
 TEST(Helpers, KeepTheirFormats) {
     test::AppRun run;
     Greeter::inst().Run();
     EXPECT_THAT(run.TakeInfos().back(), MatchesRegex("Greeter.Run:[0-9]+ 3 times"));
+    EXPECT_THAT(run.TakeWarnings(),
+                testing::ElementsAre(MatchesRegex("Greeter.Run:[0-9]+1000"), testing::EndsWith(" {}")));
 
     EXPECT_EQ(JsonArrays::ToJson<int>({1, 2}), R"({"Items":[1,2]})");
     GameData::SetString("lists", R"({"keys": ["a", "b", "c"], "values": [1, 2]})");

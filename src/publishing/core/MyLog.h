@@ -1,5 +1,6 @@
 #pragma once
 
+#include <locale>
 #include <source_location>
 
 #include "engine/base/Log.h"
@@ -13,6 +14,9 @@ struct CodePlace {
     unsigned line = 0;
 };
 CodePlace GetCodeFileNameAndLineNum(std::source_location where = std::source_location::current());
+inline unsigned GetCodeLineNum(std::source_location where = std::source_location::current()) {
+    return where.line();
+}
 std::string GetLogHead(std::source_location where = std::source_location::current());
 
 /// A message or a format, which notes where it was written.
@@ -25,20 +29,32 @@ struct Stamped {
     std::source_location where;
 };
 
-template <class... Values>
-void Write(engine::Severity severity, const Stamped& format, const Values&... values) {
-    const std::string text =
-        sizeof...(Values) == 0 ? std::string(format.text) : fmt::format(fmt::runtime(format.text), values...);
-    engine::Log::Write(severity, GetLogHead(format.where) + " " + text);
-}
-void Log(const Stamped& format, const auto&... values) {
-    Write(engine::Severity::Info, format, values...);
-}
-void LogWarning(const Stamped& format, const auto&... values) {
-    Write(engine::Severity::Warning, format, values...);
-}
-void LogError(const Stamped& format, const auto&... values) {
-    Write(engine::Severity::Error, format, values...);
-}
+/// The forms of one level. A locale formats the values marked "L"; a context only says whom the line is about.
+template <engine::Severity Level>
+struct Writer {
+    void operator()(const Stamped& format, const auto&... values) const { Write(" ", {}, format, values...); }
+    void operator()(const std::locale& locale, const Stamped& format, const auto&... values) const {
+        Write("", locale, format, values...);
+    }
+    void operator()(const engine::Tracked* /*context*/, const Stamped& format, const auto&... values) const {
+        Write(" ", {}, format, values...);
+    }
+    void operator()(const engine::Tracked* /*context*/, const std::locale& locale, const Stamped& format,
+                    const auto&... values) const {
+        Write(" ", locale, format, values...);
+    }
+
+private:
+    static void Write(const char* gap, const std::locale& locale, const Stamped& format, const auto&... values) {
+        const std::string text = sizeof...(values) == 0 ? std::string(format.text)
+                                                        : fmt::vformat(locale, fmt::string_view(format.text),
+                                                                       fmt::make_format_args(values...));
+        engine::Log::Write(Level, GetLogHead(format.where) + gap + text);
+    }
+};
+
+inline constexpr Writer<engine::Severity::Info> Log;
+inline constexpr Writer<engine::Severity::Warning> LogWarning;
+inline constexpr Writer<engine::Severity::Error> LogError;
 
 }  // namespace Relay::MyLog

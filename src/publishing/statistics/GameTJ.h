@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/RunLocal.h"
 
 /// Level statistics and custom events, for the publisher's platform. Each is logged and sent at once.
 namespace Relay::GameTJ {
@@ -10,6 +12,10 @@ namespace Relay::GameTJ {
 using EventMap = engine::OrderedMap<std::string, std::string>;
 /// Key, value, key, value... An odd last text is ignored.
 using Pairs = std::vector<std::string>;
+
+/// By placement, for a platform to raise; the local one doesn't.
+inline engine::RunLocal<engine::Event<const std::string&>> onVideoAdShow, onVideoAdPlay, onVideoAdSuccess,
+    onVideoAdFail;
 
 /// Also clears the flags of the level before (`GameCtrl::Flags`).
 void Level_Enter(int level);
