@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/crowd/ZombieSpawner.h"
+#include "game/combat/shooters/NPCShooterHolder.h"
 #include "game/world/barricades/Barricade.h"
 #include "game/world/elevator/Elevator.h"
 #include "game/world/navigation/Navigation.h"
@@ -129,6 +130,14 @@ void CheckSpawners(const WorldDefinition& world) {
     }
 }
 
+/// Ids are keys in saves, which all worlds share.
+template <class T>
+void CheckIds(const Object& world, std::set<std::string>& taken) {
+    for (const auto& each : world.GetComponentsInChildren<T>(Search::IncludeInactive)) {
+        EXPECT_TRUE(!each->UniqueId().empty() && taken.insert(each->UniqueId()).second) << each->Owner().Path();
+    }
+}
+
 class WorldRules : public GameFixture {
 protected:
     /// At every stage of its building.
@@ -157,20 +166,15 @@ protected:
 TEST_F(WorldRules, EveryWorldCanBeWalkedAndAttacked) {
     Boot({.level = 4});
     const char* shots = std::getenv("WORLD_SHOTS");
-    std::set<std::string> sectionIds, chestIds, checked;
+    std::set<std::string> sectionIds, chestIds, guardIds, checked;
     for (const std::string& path : Content::List("worlds")) {
         const Node* place = Content::Document(path).Find("WorldTemplate");
         if (!place || !checked.insert(place->AsText()).second) continue;
         SCOPED_TRACE(path);
         const Object& source = Content::Template(place->AsText());
-        for (const auto& section : source.GetComponentsInChildren<Section>(Search::IncludeInactive)) {
-            EXPECT_TRUE(!section->UniqueId().empty() && sectionIds.insert(section->UniqueId()).second)
-                << section->Owner().Path();
-        }
-        for (const auto& chest : source.GetComponentsInChildren<TreasureChestObject>(Search::IncludeInactive)) {
-            EXPECT_TRUE(!chest->UniqueId().empty() && chestIds.insert(chest->UniqueId()).second)
-                << chest->Owner().Path();
-        }
+        CheckIds<Section>(source, sectionIds);
+        CheckIds<TreasureChestObject>(source, chestIds);
+        CheckIds<NPCShooterHolder>(source, guardIds);
         CheckWorld(Content::Load<WorldDefinition>(path));
         if (shots) PhotographRooms(shots / std::filesystem::path(path).filename());
     }
