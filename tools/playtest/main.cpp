@@ -9,6 +9,7 @@
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Campaign.h"
+#include "playtest/tour/Tour.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& text) {
 }
 
 /// Boots a session, hands it to `play`, prints the last line and answers the exit status.
-int Run(Arguments arguments, const std::function<void(Session&)>& play) {
+/// What `play` has left in `findings` joins that line.
+int Run(Arguments arguments, const std::function<void(Session&)>& play, const engine::Node& findings = {}) {
     engine::Log::SetPrintThreshold(arguments.verbose ? engine::Severity::Info : engine::Severity::Warning);
     std::optional<Session> session;
     std::string failure;
@@ -60,7 +62,9 @@ int Run(Arguments arguments, const std::function<void(Session&)>& play) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    std::cout << engine::WriteJson(Conclude(session ? &*session : nullptr, failure)) << std::endl;
+    engine::Node result = Conclude(session ? &*session : nullptr, failure);
+    for (const engine::Node& entry : findings.Entries()) result.Set(entry.Key(), entry);
+    std::cout << engine::WriteJson(result) << std::endl;
     return failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -99,6 +103,17 @@ int main(int argc, char** argv) {
             PlayCampaign(session, levels, frugal ? Spending::Frugal : Spending::Sensible,
                          [](const LevelRecord& record) { std::cout << engine::ToJson(record) << std::endl; });
         });
+    });
+
+    cli.add_subcommand("tour", "Visits every view and world; with --shots, photographs them")->callback([&] {
+        const bool takesPictures = arguments.session.expectsShots = !arguments.session.shotsFolder.empty();
+        engine::Node findings;
+        const auto tour = [&](Session& session) {
+            const TourRecord record = Tour(session, takesPictures);
+            findings = engine::WriteValue(record);
+            if (!record.IsComplete()) throw Failure("a view was not shown, or a text is missing");
+        };
+        status = Run(arguments, tour, findings);
     });
 
     CLI11_PARSE(cli, argc, argv);

@@ -99,6 +99,11 @@ TEST_F(MerchantTest, TheModuleSellerComesWithTheDroneOffersEachRarityAndLosesNoC
     Tap("Offer1");
     EXPECT_EQ(Coins(), 0);  // 37.5 is rounded up, to the even neighbour
     Await("the last card", [] { return !Player().PreventMove.HasToken(); });
+
+    Get<VeskLib::UIViewManager>()->ShowView("Inventory");
+    Game().Wait(1);
+    for (const char* element : {"DroneTab", "Module_FREEZER", "Equip"}) Tap(element);
+    EXPECT_EQ(SaveData().DroneData.EquippedModule, FREEZER);
 }
 
 TEST_F(MerchantTest, OnePackTraderFollowsTheOther) {

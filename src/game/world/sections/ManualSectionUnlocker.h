@@ -20,6 +20,12 @@ BOOST_DEFINE_ENUM_CLASS(ManualSectionType, GUARD, TRAP)
 /// The floor marker of a guard post or a trap place. It opens a build panel for the section among its children, which
 /// is then bought at once.
 class ManualSectionUnlocker : public engine::Component, public engine::TriggerListener {
+public:
+    /// None until it has started.
+    engine::Ref<Section> SoldSection() const { return m_section; }
+    ManualSectionType SoldKind() const { return m_manualSectionType; }
+
+private:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
