@@ -4,8 +4,8 @@
 #include "engine/platform/Haptics.h"
 #include "framework/core/camera/CameraShakeProfile.h"
 #include "game/Shortcuts.h"
-#include "game/combat/crowd/Caught.h"
 #include "game/combat/crowd/CrowdController.h"
+#include "game/combat/crowd/FoundColliders.h"
 #include "game/combat/effects/DeathFX.h"
 #include "game/combat/effects/PooledEffect.h"
 #include "game/combat/player/PlayerController.h"
@@ -36,17 +36,6 @@ void Rumble(const CrowdController& crowd, const std::string& sound, Vec3 point, 
     crowd.KamikazeShakeProfile->AddTrauma(1 - Distance(player->Position(), point) / shakeReach);
 }
 
-void SpawnZombieExplosionRagdoll(const ZombieInfo& victim, Vec3 blastPoint) {
-    constexpr float kThrow = 3;
-    const Vec3 offset = victim.Position() - blastPoint;
-    const float x = offset.x * Random().Range(0.9f, 1.1f);
-    const float y = Random().Range(2.5f, 3.0f);
-    const float z = offset.z * Random().Range(0.9f, 1.1f);
-    Ragdoll& ragdoll = Ragdoll::Spawn(victim);
-    ragdoll.ApplyImpulse(Vec3(x, y, z) * kThrow);
-    ragdoll.ApplyRandomTorque();
-}
-
 Routine DelayedKamikazeHit(Ref<ZombieInfo> bomber, std::vector<Ref<ZombieInfo>> victims, float damage) {
     co_yield Seconds(kChainDelay);
     for (ZombieInfo* victim : victims) {
@@ -70,7 +59,7 @@ void Explode(ZombieInfo& bomber, CrowdController& crowd) {
         } else if (victim && victim->ZombieType == EZombieType::KAMIKAZE) {
             otherBombers.emplace_back(victim);
         } else if (victim && victim->Hurt(damage, &bomber) && isEven && caught.Count() > kCatchWithoutRagdolls) {
-            SpawnZombieExplosionRagdoll(*victim, point);
+            Ragdoll::Fling(*victim, point);
         }
     }
     if (!otherBombers.empty()) crowd.Run(DelayedKamikazeHit(&bomber, std::move(otherBombers), damage));

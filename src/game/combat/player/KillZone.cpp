@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Shortcuts.h"
 #include "game/combat/crowd/CrowdController.h"
+#include "game/combat/crowd/FoundColliders.h"
 #include "game/combat/ragdolls/Ragdoll.h"
 #include "game/world/level/LevelLogic.h"
 
@@ -15,11 +16,12 @@ using namespace Shortcuts;
 
 namespace {
 
+constexpr std::size_t kMostColliders = 200;
 constexpr float kWaveSeconds = 1;
 constexpr float kArenaRadius = 200;
 constexpr float kWaveHeight = 0.01f;
 constexpr float kBossHealthShare = 0.5f;
-constexpr float kThrowStrength = 3;
+constexpr float kThrowReach = 3;
 
 }  // namespace
 
@@ -39,8 +41,8 @@ void KillZone::FixedUpdate() {
     m_explosionRadius = GetTargetExplosionRadius() * Clamp01(1 - m_explosionTimer / kWaveSeconds);
 
     const Vec3 centre = Flat(Position()) + kUp * kWaveHeight;
-    const int count = Physics::OverlapSphere(centre, m_explosionRadius, m_zombieLayerMask, m_explosionColliders);
-    for (const Ref<Collider>& collider : std::span(m_explosionColliders).first(std::size_t(count))) {
+    const FoundColliders<kMostColliders> reached(Convex::Sphere(centre, m_explosionRadius), m_zombieLayerMask);
+    for (const Ref<Collider>& collider : reached) {
         const Ref<ZombieInfo> zombie = Get<CrowdController>()->Find(*collider);
         if (!zombie || std::ranges::count(m_hitDuringExplosion, zombie) > 0) continue;
         m_hitDuringExplosion.push_back(zombie);
@@ -50,14 +52,8 @@ void KillZone::FixedUpdate() {
 
 void KillZone::Strike(ZombieInfo& zombie) {
     const bool resists = zombie.IsBossZombieType() && !Get<LevelLogic>()->IsCurrentLevelBonus();
-    if (!zombie.Hurt(resists ? zombie.MaxHealth * kBossHealthShare : zombie.MaxHealth + 1, this)) return;
-
-    const Vec3 away = zombie.Position() - Position();
-    const Vec3 impulse{away.x * Random().Range(2.9f, 3.1f), Random().Range(2.5f, 3.0f),
-                       away.z * Random().Range(2.9f, 3.1f)};
-    Ragdoll& body = Ragdoll::Spawn(zombie);
-    body.ApplyImpulse(impulse * kThrowStrength);
-    body.ApplyRandomTorque();
+    const float damage = resists ? zombie.MaxHealth * kBossHealthShare : zombie.MaxHealth + 1;
+    if (zombie.Hurt(damage, this)) Ragdoll::Fling(zombie, Position(), kThrowReach);
 }
 
 }  // namespace game

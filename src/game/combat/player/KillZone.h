@@ -1,15 +1,10 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "game/combat/crowd/IZombieKiller.h"
-
-namespace engine {
-class Collider;
-}
 
 namespace game {
 
@@ -22,8 +17,6 @@ public:
     void OnKillZombie(ZombieInfo&) override {}
 
 private:
-    static constexpr int kMostColliders = 200;
-
     void FixedUpdate() override;
     void Strike(ZombieInfo& zombie);
 
@@ -31,7 +24,6 @@ private:
 
     float m_explosionTimer = 0;  // seconds left
     float m_explosionRadius = 0;
-    std::array<engine::Ref<engine::Collider>, kMostColliders> m_explosionColliders;
     std::vector<engine::Ref<ZombieInfo>> m_hitDuringExplosion;
 
     DESCRIBE(KillZone, (), m_zombieLayerMask)

@@ -19,6 +19,8 @@ constexpr float kSqrDetonationRange = 1;
 constexpr float kSqrContactRange = 2.5f;
 constexpr float kDetonationDamage = 10'000'000;
 constexpr float kSqrSpeedToFace = 0.1f;
+/// Squared distances closer than this are a tie: about a centimetre at arm's length.
+constexpr float kSqrTie = 0.02f;
 
 bool DetonatesNearPlayer(const ZombieInfo& zombie) {
     return (zombie.ZombieType == EZombieType::KAMIKAZE || zombie.ZombieType == EZombieType::FROZEN) &&
@@ -51,7 +53,11 @@ void PlayerController::GatherZombiesInRange(Vec3 eye) {
 }
 
 void PlayerController::PickVisibleTargets(Vec3 eye) {
-    std::ranges::sort(m_zombiesInRange, {}, &ZombieInfo::SqrDistanceToPlayer);
+    // The target wins ties. Zombies that press on the player are all equally near, and an aim that went to each in turn
+    // would point at none.
+    std::ranges::sort(m_zombiesInRange, {}, [target = m_currentInfo.Get()](const ZombieInfo* zombie) {
+        return zombie->SqrDistanceToPlayer - (zombie == target ? kSqrTie : 0);
+    });
     m_raycastedZombiesInRange.clear();
     for (ZombieInfo* zombie : m_zombiesInRange) {
         // A blast of this very frame may have killed it.

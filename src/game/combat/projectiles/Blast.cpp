@@ -22,22 +22,12 @@ constexpr float kBlastHeight = 0.01f;
 constexpr float kEffectRadius = 2.7f;  // what the effect covers at its template's scale
 constexpr float kShakeRange = 11;
 
-void Fling(const ZombieInfo& zombie, Vec3 center) {
-    constexpr float kForce = 3;
-    const Vec3 offset = zombie.Position() - center;
-    const Vec3 push{offset.x * Random().Range(0.9f, 1.1f), Random().Range(2.5f, 3.0f),
-                    offset.z * Random().Range(0.9f, 1.1f)};
-    Ragdoll& ragdoll = Ragdoll::Spawn(zombie);
-    ragdoll.ApplyImpulse(push * kForce);
-    ragdoll.ApplyRandomTorque();
-}
-
 void HurtZombies(Vec3 center, float radius, LayerMask layers, const BulletInfo& info) {
     for (const Collider* collider : FoundColliders<kMaxVictims>(Convex::Sphere(center, radius), layers)) {
         ZombieInfo* zombie = ZombieOf(collider);
         if (!zombie) continue;
         if (zombie->Hurt(info.Damage, KillerOf(*zombie, info))) {
-            Fling(*zombie, center);
+            Ragdoll::Fling(*zombie, center);
         } else if (info.KnockbackForce > 0) {
             zombie->AddKnockbackForce(center - zombie->Position(), info.KnockbackForce);
         }

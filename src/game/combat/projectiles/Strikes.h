@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
 #include <span>
 
-#include "engine/physics/Physics.h"
+#include "game/combat/crowd/FoundColliders.h"
 #include "game/combat/crowd/ZombieInfo.h"
 #include "game/combat/crowd/ZombieRef.h"
 #include "game/combat/projectiles/BulletInfo.h"
@@ -22,23 +21,6 @@ engine::Vec3 AimDirection(engine::Vec3 from, engine::Vec3 to);
 
 /// The live zombie of the crowd that the collider belongs to, if any.
 ZombieInfo* ZombieOf(const engine::Collider* collider);
-
-/// What one query found, nearest first. Look each up with `ZombieOf` only when its turn comes: hurting one zombie may
-/// kill others.
-template <std::size_t Capacity>
-class FoundColliders {
-public:
-    FoundColliders(const engine::Convex& volume, engine::LayerMask layers)
-        : m_count(engine::Physics::Overlap(volume, layers, m_colliders)) {}
-
-    auto begin() const { return m_colliders.begin(); }
-    auto end() const { return m_colliders.begin() + m_count; }
-    bool IsEmpty() const { return m_count == 0; }
-
-private:
-    std::array<engine::Ref<engine::Collider>, Capacity> m_colliders;
-    int m_count;
-};
 
 /// Who is credited when the shot kills that zombie: its owner, or the zombie itself once the owner is gone.
 inline IZombieKiller* KillerOf(ZombieInfo& zombie, const BulletInfo& info) {

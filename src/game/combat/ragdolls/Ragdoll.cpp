@@ -38,6 +38,17 @@ Ragdoll& Ragdoll::Spawn(const ZombieInfo& zombie, RagdollMaterial material) {
     return ragdoll;
 }
 
+void Ragdoll::Fling(const ZombieInfo& zombie, Vec3 blastPoint, float reach) {
+    constexpr float kStrength = 3;
+    constexpr float kJitter = 0.1f;
+    const auto sideways = [reach](float offset) { return offset * Random().Range(reach - kJitter, reach + kJitter); };
+    const Vec3 away = zombie.Position() - blastPoint;
+    const Vec3 push{sideways(away.x), Random().Range(2.5f, 3.0f), sideways(away.z)};
+    Ragdoll& ragdoll = Spawn(zombie);
+    ragdoll.ApplyImpulse(push * kStrength);
+    ragdoll.ApplyRandomTorque();
+}
+
 void Ragdoll::Awake() {
     m_bodies = Owner().GetComponentsInChildren<RigidBody>(Search::IncludeInactive);
     for (RigidBody* body : m_bodies) {

@@ -24,6 +24,9 @@ public:
     /// Takes one from the pool to where the zombie stands, or died, and initialises it.
     static Ragdoll& Spawn(const ZombieInfo& zombie, RagdollMaterial material = RagdollMaterial::DEFAULT);
 
+    /// The same, and throws it up and away from a blast. `reach` multiplies the sideways part of the throw.
+    static void Fling(const ZombieInfo& zombie, engine::Vec3 blastPoint, float reach = 1);
+
     /// Takes the zombie's shape and size. Throws std::out_of_range for an unknown material.
     void InitRagdoll(const ZombieInfo& zombie, RagdollMaterial material);
     /// Each part gets the whole of it.

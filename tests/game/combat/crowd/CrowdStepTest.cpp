@@ -1,5 +1,7 @@
 #include "CrowdFixture.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/core/pools/MasterPool.h"
 #include "game/combat/acid/AcidBall.h"
@@ -178,6 +180,40 @@ TEST_F(CrowdStepTest, BossWeatherSurvivesAReviveAndClearsInTheLobby) {
     EXPECT_EQ(weather.Children().size(), 0u);
     EXPECT_NEAR(RenderSettings::Current().fogEnd, calm.fogEnd, 0.5f);
     EXPECT_NEAR(RenderSettings::Current().fogColor.g, calm.fogColor.g, 0.01f);
+}
+
+TEST_F(CrowdStepTest, WithoutInstancingEveryKindStillAttacksFeastsAndDies) {
+    BeginEmptyLevel();
+    Game().Restart([&] { Game().Device().info.supportsInstancing = false; });
+    Await(
+        "the lobby", [] { return playtest::CanTap("Start"); }, 60);
+    Shortcuts::Get<LevelLogic>()->SetEnabled(false);
+    StartLevel();
+    Player().PreventShoot.AddToken(&Crowd());
+    Player().Health = Player().MaxHealth = 1000;
+    for (const EZombieType type : engine::EnumValues<EZombieType>()) {
+        const engine::Vec3 place = engine::AngleAxis(33.0f * float(type), engine::kUp) * engine::kForward * 3.5f;
+        EXPECT_TRUE(Crowd().SpawnZombie(type, place, engine::kNoRotation, Entrance()).FallbackRenderer);
+    }
+    Game().Wait(4.5);
+    EXPECT_LT(Player().Health, 1000);
+
+    Player().Die();
+    Game().Wait(9);
+    for (ZombieInfo& zombie : Crowd().Zombies()) EXPECT_EQ(zombie.ZombieState, ZombieState::VICTORY);
+    for (ZombieInfo& zombie : Crowd().Zombies()) Kill(zombie);
+    EXPECT_EQ(Crowd().Zombies().Count(), 0);
+}
+
+TEST_F(CrowdStepTest, AZombieStuckOnItsWayCanBeSlimmedByHalf) {
+    BeginEmptyLevel();
+    const engine::Ref<ZombieInfo> zombie = Place(kField);
+    const float full = zombie->Collider->Radius();
+    zombie->AdjustColliderRadius();
+    EXPECT_FLOAT_EQ(zombie->Collider->Radius(), full * 0.75f);
+    zombie->Body->SetVelocity(engine::kForward * zombie->Speed);
+    zombie->AdjustColliderRadius();
+    EXPECT_FLOAT_EQ(zombie->Collider->Radius(), full * 0.875f);
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ protected:
     }
 
     void FightToVictory(const std::function<void()>& everyFrame = [] {}) {
-        int frame = 0;
         const auto isWon = [&] {
-            // Ringed by zombies at one distance, it would dither between them for ever.
-            if (++frame % 300 == 0) Player().Teleport({frame % 600 == 0 ? 1 : -1, 0, 1});
             everyFrame();
             CheckNobodyStaysDoomed();
             return State() == EGameState::VICTORY;

@@ -2,6 +2,7 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
 #include "framework/core/time/PauseManager.h"
+#include "framework/parameters/ParameterValue.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "support/GameFixture.h"
@@ -218,6 +219,23 @@ TEST_F(FiringRange, ASpotSellsItsWeaponAndOffersItAgainAfterASwitch) {
     WalkTo(0, 0);
     Tap("EquipWeapon");
     EXPECT_EQ(SaveData().CurrentWeapon, SHOTGUN);
+}
+
+TEST_F(FiringRange, ASpotLendsItsWeaponForAVideoOnlyWhereTrialsAreOn) {
+    Content::Provide("uzi_spot.yaml", "{template: templates/weapons/spot, WeaponHolder: {m_weaponType: UZI}}");
+    GameParameters().EnableTryWeaponOnWeaponSpot.SetValue("EnableTryWeaponOnWeaponSpot", false, false);
+    Object& plain = Instantiate(Content::Template("uzi_spot"), {200, 0, 200}, kNoRotation);
+    Game().Wait(3);
+    EXPECT_FALSE(plain.FindDescendant("TryWeapon")->IsActiveSelf());
+
+    GameParameters().EnableTryWeaponOnWeaponSpot.SetValue("EnableTryWeaponOnWeaponSpot", true, false);
+    Instantiate(Content::Template("uzi_spot"), kZero, kNoRotation);
+    WalkTo(0, 0);
+    Game().Wait(1);
+    Tap("TryWeapon");
+    Game().Wait(4);
+    EXPECT_EQ(Player().CurrentWeapon()->GetWeaponType(), UZI);
+    EXPECT_FALSE(SaveData().AllWeaponData.at(UZI).Unlocked);
 }
 
 }  // namespace
