@@ -24,7 +24,8 @@ struct GameSetup {
     int level = 0;  ///< Its index.
     float coins = 0;
     float gems = 0;
-    bool tutorialDone = true;
+    bool tutorialDone = true;  ///< Also skips the intro.
+    bool awaitsIntro = true;
     /// Changes the save further, before the game scene comes alive.
     std::function<void(GameSaveData&)> prepare{};
     playtest::SessionOptions session{};
@@ -38,7 +39,7 @@ protected:
         engine::Log::SetPrintThreshold(engine::Severity::Warning);
         m_session.emplace(setup.session);
         WriteProgress(setup);
-        AwaitLobby();
+        AwaitLobby(setup.awaitsIntro);
     }
     void Restart() {
         Game().Restart();
@@ -101,10 +102,10 @@ private:
         if (setup.prepare) setup.prepare(SaveData());
     }
 
-    void AwaitLobby() {
-        const auto isOpen = [] {
+    void AwaitLobby(bool afterIntro = true) {
+        const auto isOpen = [=] {
             return Shortcuts::IsSingletonSet<PlayerController>() && engine::Scenes::Open().size() == 1 &&
-                   !WorldScenario::IsPlayingScenario();
+                   !(afterIntro && WorldScenario::IsPlayingScenario());
         };
         Await("the lobby", isOpen, 60);
     }

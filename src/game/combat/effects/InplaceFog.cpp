@@ -14,10 +14,12 @@ using namespace engine;
 using VeskLib::EGameState;
 
 constexpr float kChangeSeconds = 1;
+constexpr float kLeastDepth = 1;
 
 }  // namespace
 
 void InplaceFog::Awake() {
+    Shortcuts::InitSingleton(this);
     Shortcuts::GameStateManager()->RegisterOnEnterState(EGameState::INGAME, {this, &InplaceFog::OnEnterGame});
     Shortcuts::GameStateManager()->RegisterOnEnterState(EGameState::LOBBY, {this, &InplaceFog::OnEnterLobby});
 }
@@ -32,9 +34,10 @@ void InplaceFog::Update() {
 
 void InplaceFog::BlendDistances(float share) {
     if (!m_camera) return;
-    const float cameraZ = m_camera->Position().z;
+    const float cameraZ = std::clamp(m_camera->Position().z, m_minCameraZ, m_maxCameraZ);
+    const float end = std::max(m_end, m_start + kLeastDepth);  // the intro pushes the start beyond the end
     RenderSettings::Current().fogStart = Lerp(m_bossFogStart, m_start - cameraZ, share);
-    RenderSettings::Current().fogEnd = Lerp(m_bossFogEnd, m_end - cameraZ, share);
+    RenderSettings::Current().fogEnd = Lerp(m_bossFogEnd, end - cameraZ, share);
 }
 
 void InplaceFog::OnEnterGame(EGameState, EGameState) {

@@ -12,6 +12,7 @@ class Camera;
 namespace game {
 
 /// Keeps the fog at its place in the world while the camera moves along z, and closes it in for boss levels.
+/// Beyond a band of z it goes along with the camera, and so neither swallows the player nor vanishes. A singleton.
 class InplaceFog : public engine::Component {
 public:
     float FogStart() const { return m_start; }
@@ -29,6 +30,8 @@ private:
 
     float m_start = 30;
     float m_end = 100;
+    float m_minCameraZ = -std::numeric_limits<float>::infinity();
+    float m_maxCameraZ = std::numeric_limits<float>::infinity();
     engine::Color m_bossColor = engine::kWhite;
     float m_bossFogStart = 0;  ///< These two are depths before the camera.
     float m_bossFogEnd = 35;
@@ -38,7 +41,7 @@ private:
     bool m_lockFogCoordinates = false;
     bool m_wasBossLevel = false;
 
-    DESCRIBE(InplaceFog, (), m_start, m_end, m_bossColor, m_bossFogStart, m_bossFogEnd)
+    DESCRIBE(InplaceFog, (), m_start, m_end, m_minCameraZ, m_maxCameraZ, m_bossColor, m_bossFogStart, m_bossFogEnd)
 };
 
 }  // namespace game

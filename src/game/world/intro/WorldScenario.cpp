@@ -1,11 +1,12 @@
 #include "game/world/intro/WorldScenario.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "framework/ui/views/UIViewManager.h"
 #include "game/Shortcuts.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerMovement.h"
 #include "game/world/hud/InputBlocker.h"
+#include "game/world/tutorial/FTUEManager.h"
 #include "game/world/worlds/SCameraFollower.h"
 
 namespace game {
@@ -13,14 +14,9 @@ namespace game {
 using namespace engine;
 using namespace Shortcuts;
 
-namespace {
-
-constexpr unsigned kUiLayerBit = 1u << 5;
-
-}  // namespace
-
 void WorldScenario::Start() {
-    LevelManager().CurrentLevelIndex() == 0 ? StartScenario() : SkipScenario();
+    const bool isNewcomer = LevelManager().CurrentLevelIndex() == 0 && !FTUEManager::IsFinished();
+    isNewcomer ? StartScenario() : SkipScenario();
 }
 
 void WorldScenario::StartScenario() {
@@ -29,7 +25,7 @@ void WorldScenario::StartScenario() {
     Get<InputBlocker>()->SetInputBlocked(true);
     Get<PlayerController>()->Teleport(m_startPoint->Position());
     Get<SCameraFollower>()->ForceUpdate = true;
-    Camera::Main()->cullingMask &= ~kUiLayerBit;
+    for (const std::string& view : m_hiddenViews) Get<VeskLib::UIViewManager>()->HideView(view, true);
     GoTo(m_firstWaypoint);
 }
 
@@ -55,12 +51,14 @@ void WorldScenario::Update() {
 
 void WorldScenario::OnScenarioEnd() {
     *s_isPlaying = false;
-    if (const auto blocker = Get<InputBlocker>()) blocker->SetInputBlocked(false);
-    if (const auto camera = Camera::Main()) camera->cullingMask |= kUiLayerBit;
+    Get<InputBlocker>()->SetInputBlocked(false);
+    for (const std::string& view : m_hiddenViews) Get<VeskLib::UIViewManager>()->ShowView(view);
 }
 
 void WorldScenario::OnDestroy() {
-    if (m_currentWaypoint) OnScenarioEnd();
+    if (!m_currentWaypoint) return;
+    *s_isPlaying = false;
+    if (const auto blocker = Get<InputBlocker>()) blocker->SetInputBlocked(false);
 }
 
 }  // namespace game

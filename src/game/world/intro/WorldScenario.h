@@ -47,12 +47,13 @@ private:
     engine::Ref<ScenarioWaypoint> m_firstWaypoint;
     engine::EventList m_onScenarioStart;
     engine::EventList m_onScenarioSkip;
+    std::vector<std::string> m_hiddenViews;  // by name; they come back at the end
 
     engine::Ref<ScenarioWaypoint> m_currentWaypoint;
     bool m_isWaiting = false;
     float m_waitTimer = 0;
 
-    DESCRIBE(WorldScenario, (), m_startPoint, m_firstWaypoint, m_onScenarioStart, m_onScenarioSkip)
+    DESCRIBE(WorldScenario, (), m_startPoint, m_firstWaypoint, m_onScenarioStart, m_onScenarioSkip, m_hiddenViews)
 };
 
 }  // namespace game

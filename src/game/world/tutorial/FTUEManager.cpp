@@ -105,6 +105,7 @@ Routine FTUEManager::TeachMoving() {
     Views().HideView(kStartView, true);
     Views().HideView(kCoinView, true);
     SetSectionHidden(kFirstSection, true);
+    if (HasTag(kMoneyFirstSection)) co_return;  // the hint would flash up at every start
     Views().ShowView(kMoveView);
     const Vec3 start = Get<PlayerController>()->Position();
     while (SqrDistance(Get<PlayerController>()->Position(), start) < 1 && !HasTag(kMoneyFirstSection)) {

@@ -27,6 +27,7 @@ public:
 
     static bool HasTag(const std::string& tag);
     static void AddTag(const std::string& tag);
+    static bool IsFinished() { return HasTag(FTUETag::kEquipShotgun); }
     void OnWeaponHolderOpened() { m_reachedWeaponHolder = true; }
     bool ReachedWeaponHolder() const { return m_reachedWeaponHolder; }
 
