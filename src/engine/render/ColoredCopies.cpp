@@ -22,10 +22,10 @@ void ColoredCopies::Draw(Mesh& mesh, Texture* poses) const {
     const std::string features = poses ? "POSED" : "";
     for (const MeshPart& part : mesh.parts) {
         material.Bind({&properties, features});
-        mesh.OnGpu().DrawInstanced(m_vectors, kVectorsPerCopy, part.firstIndex, part.indexCount);
-        if (!part.outlined) continue;
+        mesh.OnGpu().DrawInstanced(m_vectors, kVectorsPerCopy, part.all.first, part.all.count);
+        if (part.outlined.count == 0) continue;
         material.Bind({&properties, features + " OUTLINE", DrawState{.cull = Cull::Front}});
-        mesh.OnGpu().DrawInstanced(m_vectors, kVectorsPerCopy, part.firstIndex, part.indexCount);
+        mesh.OnGpu().DrawInstanced(m_vectors, kVectorsPerCopy, part.outlined.first, part.outlined.count);
     }
 }
 

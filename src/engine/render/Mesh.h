@@ -23,13 +23,17 @@ struct MeshVertex {
     float bone = -1;  ///< An index into the model's bones, or -1 for the model's own object.
 };
 
+struct IndexRange {
+    int first = 0;
+    int count = 0;
+};
+
 /// Triangles that draw alike and lie near each other.
 struct MeshPart {
     int material = 0;
-    bool outlined = false;
-    bool castsShadow = false;
-    int firstIndex = 0;
-    int indexCount = 0;
+    IndexRange all{};
+    IndexRange casters{};   ///< Those of them that cast a shadow.
+    IndexRange outlined{};  ///< Those that have an outline.
     Bounds bounds{};
 };
 

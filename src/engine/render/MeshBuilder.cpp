@@ -39,6 +39,10 @@ Paint Resolve(const std::string& color, const Palette& palette) {
     return named != palette.end() ? named->second : Paint{Color::Parse(color).value_or(kWhite)};
 }
 
+IndexRange Spanning(IndexRange first, IndexRange last) {
+    return {first.first, last.first + last.count - first.first};
+}
+
 class MeshBuilder {
 public:
     MeshBuilder(const ModelRecipe& root, const std::string& path) : m_root(root), m_path(path) {}
@@ -46,9 +50,12 @@ public:
     std::unique_ptr<Mesh> Build() {
         AddModel(m_root, {}, {.castsShadow = m_root.shadow == ModelRecipe::Shadow::Cast});
         for (auto& [key, group] : m_groups) {
-            group.part.firstIndex = int(m_mesh->indices.size());
-            group.part.indexCount = int(group.indices.size());
-            m_mesh->indices.insert(m_mesh->indices.end(), group.indices.begin(), group.indices.end());
+            // In this order the casters lie together, and so do the outlined.
+            const IndexRange casting = Append(group.casting), both = Append(group.castingAndOutlined),
+                             outlined = Append(group.outlined), plain = Append(group.plain);
+            group.part.all = Spanning(casting, plain);
+            group.part.casters = Spanning(casting, both);
+            group.part.outlined = Spanning(both, outlined);
             m_mesh->parts.push_back(group.part);
             m_mesh->bounds.Include(group.part.bounds);
         }
@@ -56,14 +63,26 @@ public:
     }
 
 private:
+    using Indices = std::vector<std::uint32_t>;
     struct Group {
         MeshPart part;
-        std::vector<std::uint32_t> indices;
+        Indices casting{}, castingAndOutlined{}, outlined{}, plain{};
+
+        Indices& ListFor(bool casts, bool isOutlined) {
+            if (casts) return isOutlined ? castingAndOutlined : casting;
+            return isOutlined ? outlined : plain;
+        }
     };
     struct Form {
         Solid solid;
         std::vector<Vec3> swell;
     };
+
+    IndexRange Append(const Indices& indices) {
+        const IndexRange range{int(m_mesh->indices.size()), int(indices.size())};
+        m_mesh->indices.insert(m_mesh->indices.end(), indices.begin(), indices.end());
+        return range;
+    }
 
     /// `includer` is the shape that includes the model, and has the last word on its look.
     void AddModel(const ModelRecipe& recipe, const ModelShape& includer, Context context) {
@@ -144,12 +163,8 @@ private:
     Group& GroupFor(const Context& context, const Bounds& bounds) {
         const auto slot = std::ranges::find(m_root.materials, context.material);
         const int material = slot != m_root.materials.end() ? int(slot - m_root.materials.begin()) : 0;
-        const bool isSolid = m_root.materials[std::size_t(material)]->state.blend == Blend::Opaque;
-        const MeshPart part{material, context.outline > 0,
-                            context.castsShadow && isSolid && bounds.max.y > kLowestCaster};
         const glm::ivec3 cell = glm::round(bounds.Centre() / kCellSize);
-        return m_groups.try_emplace({material, part.outlined, part.castsShadow, cell.x, cell.z}, Group{part})
-            .first->second;
+        return m_groups.try_emplace({material, cell.x, cell.z}, Group{.part = {material}}).first->second;
     }
 
     void AddSolid(const Form& form, const Context& context) {
@@ -181,16 +196,19 @@ private:
 
         Group& group = GroupFor(context, bounds);
         group.part.bounds.Include(bounds);
-        const auto start = std::ssize(group.indices);
-        for (std::uint32_t index : form.solid.indices) group.indices.push_back(first + index);
+        const bool isSolid = m_root.materials[std::size_t(group.part.material)]->state.blend == Blend::Opaque;
+        const bool casts = context.castsShadow && isSolid && bounds.max.y > kLowestCaster;
+        Indices& indices = group.ListFor(casts, context.outline > 0);
+        const auto start = std::ssize(indices);
+        for (std::uint32_t index : form.solid.indices) indices.push_back(first + index);
         if (glm::determinant(turnNormals) < 0)  // a mirror turns the triangles inside out
-            std::reverse(group.indices.begin() + start, group.indices.end());
+            std::reverse(indices.begin() + start, indices.end());
     }
 
     const ModelRecipe& m_root;
     const std::string& m_path;
     std::unique_ptr<Mesh> m_mesh = std::make_unique<Mesh>();
-    std::map<std::tuple<int, bool, bool, int, int>, Group> m_groups;
+    std::map<std::tuple<int, int, int>, Group> m_groups;
     std::map<std::pair<const ModelShape*, float>, Form> m_forms;
 };
 

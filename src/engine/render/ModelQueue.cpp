@@ -68,7 +68,7 @@ void ModelQueue::Add(Mesh& mesh, const ModelLook& look, const Mat4& toWorld) {
     for (const MeshPart& part : mesh.parts) {
         const Bounds bounds = part.bounds.Transformed(toWorld);
         const bool isSeen = m_pass.Sees(bounds);
-        const bool casts = part.castsShadow && look.castsShadows && SeesShadowOf(bounds);
+        const bool casts = part.casters.count > 0 && look.castsShadows && SeesShadowOf(bounds);
         if (!isSeen && !casts) continue;
         Batch& batch = BatchFor(mesh, part, look, bounds.Centre(), Mirrors(toWorld));
         if (isSeen) AppendInstance(batch.instances, toWorld);
@@ -83,7 +83,7 @@ void ModelQueue::AddSkinned(Mesh& mesh, const ModelLook& look, std::span<const M
         const Vec4 values(1, batch.boneRows.size(), look.dissolve, 0);
         for (const Mat4& matrix : skin) AppendRows(batch.boneRows, matrix);
         AppendInstance(batch.instances, skin[0], values);
-        if (part.castsShadow && look.castsShadows && m_hasShadows) AppendInstance(batch.casters, skin[0], values);
+        if (part.casters.count > 0 && look.castsShadows && m_hasShadows) AppendInstance(batch.casters, skin[0], values);
     }
 }
 
@@ -115,22 +115,24 @@ void ModelQueue::SubmitBatches() {
 }
 
 void ModelQueue::DrawLayer(const Batch& batch, const Material& material, std::string features, DrawState state,
-                           std::span<const Vec4> instances) {
+                           std::span<const Vec4> instances, IndexRange triangles) {
     static const PropertyId kBoneRows = "uBoneRows";
     if (!batch.boneRows.empty()) features += " SKINNED";
     if (batch.isMirrored && state.cull != Cull::Off) state.cull = state.cull == Cull::Back ? Cull::Front : Cull::Back;
     const ShaderProgram& program = material.Bind({batch.properties, std::move(features), state});
     batch.mesh->BindPalette(program, material, batch.properties);
     program.SetVectors(kBoneRows, batch.boneRows);
-    batch.mesh->OnGpu().DrawInstanced(instances, kVectorsPerInstance, batch.part->firstIndex, batch.part->indexCount);
+    batch.mesh->OnGpu().DrawInstanced(instances, kVectorsPerInstance, triangles.first, triangles.count);
 }
 
 void ModelQueue::Draw(const Batch& batch) {
     const Material& material = *batch.material;
-    DrawLayer(batch, material, "", material.state, batch.instances);
+    DrawLayer(batch, material, "", material.state, batch.instances, batch.part->all);
     // The outline is the inside of a swollen copy, which the model itself must hide.
-    if (batch.part->outlined && material.state.depth == DepthMode::Write && material.GetShader().HasFeature("OUTLINE"))
-        DrawLayer(batch, material, "OUTLINE", {material.state.blend, DepthMode::Write, Cull::Front}, batch.instances);
+    if (batch.part->outlined.count > 0 && material.state.depth == DepthMode::Write &&
+        material.GetShader().HasFeature("OUTLINE"))
+        DrawLayer(batch, material, "OUTLINE", {material.state.blend, DepthMode::Write, Cull::Front}, batch.instances,
+                  batch.part->outlined);
 }
 
 void ModelQueue::DrawShadows() {
@@ -140,7 +142,7 @@ void ModelQueue::DrawShadows() {
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const Batch& batch : m_batches)
-        if (!batch.casters.empty()) DrawLayer(batch, shadow, "", shadow.state, batch.casters);
+        if (!batch.casters.empty()) DrawLayer(batch, shadow, "", shadow.state, batch.casters, batch.part->casters);
     glDisable(GL_STENCIL_TEST);
 
     if (!m_blobs.empty()) {

@@ -55,7 +55,7 @@ private:
     void DrawShadows();
     static void Draw(const Batch& batch);
     static void DrawLayer(const Batch& batch, const Material& material, std::string features, DrawState state,
-                          std::span<const Vec4> instances);
+                          std::span<const Vec4> instances, IndexRange triangles);
 
     RenderPass& m_pass;
     bool m_hasShadows;

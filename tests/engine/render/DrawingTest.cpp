@@ -128,6 +128,20 @@ TEST_F(Drawing, OverlappingShadowsDarkenTheGroundOnce) {
     EXPECT_EQ(PixelAt(40, 20).r, 255);
 }
 
+TEST_F(Drawing, ShapesShareADrawAndOnlySomeAreDrawnAgainForShadowOrOutline) {
+    camera->Owner().SetPose({32, 50, 32}, Euler(90, 0, 0));
+    run.Spawn("Atmosphere: {sunAngles: [45, 90, 0], shadowColor: '#808080'}");
+    run.Spawn(R"({at: [32, 0, 32], Model: {asset: {shapes: [
+        {box: 1, repeat: {count: 8}, shadow: false},
+        {box: 1, repeat: {count: 4}, shadow: false, outline: 0.1},
+        {box: 1},
+        {box: 1, repeat: {count: 2}, outline: 0.1}]}}})");
+    PixelAt(0, 0);
+    EXPECT_EQ(Gpu::Stats().drawCalls, 3);
+    const int all = 15, outlined = 6, casting = 3;
+    EXPECT_EQ(Gpu::Stats().triangles, 12 * (all + outlined + casting));
+}
+
 TEST_F(Drawing, AnOffScreenCameraFillsItsTextureAndAnOutlineGrowsIt) {
     Square({32, 32, 0}, "#f00");
     RenderTexture& bare = RenderTexture::GetTemporary(kSize);

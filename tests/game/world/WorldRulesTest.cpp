@@ -181,5 +181,22 @@ TEST_F(WorldRules, EveryWorldCanBeWalkedAndAttacked) {
     EXPECT_THAT(checked, testing::IsSupersetOf(Content::List("templates/worlds")));
 }
 
+TEST_F(WorldRules, TheSecondWorldAndItsAlternativeCostTheSame) {
+    const auto bootAndListPrices = [&](const char* useAlternative) {
+        GameSetup setup{.level = 10};
+        setup.session.parameters = {{"UseBase2Alternative", useAlternative}};
+        Boot(setup);
+        std::multiset<int> prices;
+        for (const auto& section : World().GetComponentsInChildren<Section>(Search::IncludeInactive)) {
+            prices.insert(section->Cost());
+        }
+        return std::pair(World().Name(), prices);
+    };
+    const auto [usual, usualPrices] = bootAndListPrices("false");
+    const auto [alternative, alternativePrices] = bootAndListPrices("true");
+    EXPECT_NE(usual, alternative);
+    EXPECT_EQ(usualPrices, alternativePrices);
+}
+
 }  // namespace
 }  // namespace game
