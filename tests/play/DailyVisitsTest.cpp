@@ -101,7 +101,7 @@ protected:
         m_expected.Buy(*DealDraw::TodayDeals()[1]);
         Claim("Deal#2");
         Claim("Deal#2");  // takes nothing
-        Close("DealsStand");
+        Close("IAPShopScreen");
     }
 
     /// The bytes of every stored file.

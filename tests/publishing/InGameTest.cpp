@@ -1,5 +1,4 @@
 #include "engine/audio/Audio.h"
-#include "engine/base/Build.h"
 #include "game/world/upgrades/UpgradeSystem.h"
 #include "game/world/worlds/WorldLevel.h"
 #include "game/world/worlds/WorldManager.h"
@@ -19,21 +18,18 @@ protected:
         Game().Wait(4);
     }
     void WatchForTheStarterPack() {
-        Get<VeskLib::UIViewManager>()->ShowView("GiftStand");
-        Watch("Starter");
+        Get<VeskLib::UIViewManager>()->ShowView("IAPStarterPackFullscreen");
+        Watch("EarnPack");
     }
     static int DamageLevel() { return Get<UpgradeSystem>()->GetUpgradeLevel(EUpgradeType::DAMAGE); }
     static bool HasStarterPack() { return Relay::MyGameDataManager::inst().GiftUnlocked("xinshou"); }
 };
 
 TEST_F(PublishedGame, VideosPayOnceCountAcrossARestartAndTheBackKeyLeavesWithTheProgressSaved) {
-    Boot({.level = 4,
-          .prepare =
-              [](GameSaveData& save) {
-                  save.SectionData["Z1-2"].Unlocked = true;
-                  save.UpgradeLevels[EUpgradeType::DAMAGE] = 1;  // the first level may cost nothing
-              },
-          .session = {.assetFolders = {engine::Build::SourceFolder() / "tests/assets"}}});
+    Boot({.level = 4, .prepare = [](GameSaveData& save) {
+              save.SectionData["Z1-2"].Unlocked = true;
+              save.UpgradeLevels[EUpgradeType::DAMAGE] = 1;  // the first level may cost nothing
+          }});
     EXPECT_EQ(engine::Audio::PlayingCount("bgm"), 1);
 
     // Without coins, the weapons merchant offers an upgrade for a video.

@@ -4,6 +4,7 @@
 #include "game/meta/deals/DealDraw.h"
 #include "game/meta/missions/AchievementManager.h"
 #include "game/meta/missions/MissionManager.h"
+#include "game/screens/shop/IAPShopScreen.h"
 #include "game/world/hud/InputBlocker.h"
 #include "support/GameFixture.h"
 
@@ -18,7 +19,6 @@ protected:
     /// At the first level that shows the mission button, with the three places filled.
     void BootMeta(GameSetup setup = {}) {
         setup.level = std::max(setup.level, kFirstLevelWithMissions);
-        setup.session.assetFolders.push_back(engine::Build::SourceFolder() / "tests/assets/deals_stand");
         Boot(setup);
         Game().Frames(2);
     }
@@ -29,7 +29,7 @@ protected:
         Game().Wait(0.6);
     }
     void OpenDeals() {
-        Shortcuts::Get<VeskLib::UIViewManager>()->ShowView("DealsStand");
+        Shortcuts::Get<IAPShopScreen>()->OpenShopAtSection(EShopSection::DAILY_DEALS);
         Game().Wait(0.6);
     }
     void Close(const std::string& view) {

@@ -12,7 +12,9 @@ class BannerManager : public engine::Component {
 public:
     static constexpr int kExecutionOrder = -100;
 
-    void AddPreventBanner(const engine::Tracked* token) { m_preventBanner.AddToken(token); }
+    void AddPreventBanner(const engine::Tracked* token) {
+        if (!m_preventBanner.Holds(token)) m_preventBanner.AddToken(token);
+    }
     void RemovePreventBanner(const engine::Tracked* token) {
         if (m_preventBanner.Holds(token)) m_preventBanner.RemoveToken(token);
     }
