@@ -83,6 +83,23 @@ TEST_F(ZombieDamageTest, BossPaysOnlyOncePerLevel) {
     EXPECT_EQ(SaveData().BossKilledThisLevel, 2);
 }
 
+TEST_F(ZombieDamageTest, OnABonusLevelEveryKillCountsButOnlyTreasureZombiesPay) {
+    int index = 0;
+    Boot();
+    while (!Get<LevelLogic>()->IsCurrentLevelBonus()) {
+        ASSERT_LT(++index, 20);
+        Shortcuts::LevelManager().SetCurrentLevelIndex(index);
+        Restart();
+    }
+    Crowd().BaseZombieCoin = 1;
+    Kill(*Place(kField));
+    Kill(*Place(kField, EZombieType::BOSS));
+    EXPECT_FALSE(Scenes::FindFirst<CoinObject>());
+    Kill(*Place(kField, EZombieType::GOLD));
+    EXPECT_TRUE(Scenes::FindFirst<CoinObject>());
+    EXPECT_EQ(SaveData().ArenaKillCount, 3);
+}
+
 TEST_F(ZombieDamageTest, BlastsChainAndANestedOneSparesNoVictim) {
     BeginEmptyLevel();
     Crowd().BaseZombieHealth = 0.1f;
