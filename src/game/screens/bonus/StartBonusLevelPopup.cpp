@@ -28,6 +28,7 @@ void StartBonusLevelPopup::OnShow() {
 }
 
 void StartBonusLevelPopup::StartBonusLevel() {
+    if (UIView()->IsHiding()) return;  // the regular level may have just begun
     Get<BonusLevelManager>()->LoadBonusLevel();
     SaveData().FirstBonusLevelPlayed = true;
     UIView()->Hide();

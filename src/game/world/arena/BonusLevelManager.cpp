@@ -37,7 +37,7 @@ void BehindTransition(Component* owner, VeskLib::ScreenTransitionDefinition tran
     transition.OnFullyAppearedAction = [alive = Ref(owner), step] {
         if (alive) step();
     };
-    if (!Get<VeskLib::ScreenTransitionHandler>()->Show(transition)) step();
+    Get<VeskLib::ScreenTransitionHandler>()->ShowOrSkip(transition);
 }
 
 }  // namespace

@@ -127,6 +127,41 @@ TEST_F(ArenaTest, LeavingTheGameDuringTheClaimLosesNothing) {
     EXPECT_EQ(LevelManager().CurrentLevelIndex(), kBonusLevel + 1);
 }
 
+TEST_F(ArenaTest, TheGaugeAddsToTheTakings) {
+    Boot({.level = kBonusLevel});
+    Enter();
+    Game().Wait(1);
+    Arena().AddCoins(100);
+    Player().Die();
+    Tap("Multiply");
+    Game().Wait(7);
+    ClaimAndReturn();
+    EXPECT_THAT(Coins(), testing::AnyOf(200, 300, 400));
+}
+
+TEST_F(ArenaTest, ThePaidEntryTakesItsPriceOrOpensTheShop) {
+    Boot({.level = kBonusLevel, .gems = 19, .session = {.parameters = {{"StartBonusLevelHCCost", "20"}}}});
+    const auto buy = [&] {
+        Tap("Start");
+        Game().Wait(1);
+        // The shipped popup only offers the free entry.
+        const auto popup = Get<VeskLib::UIViewManager>()->GetView(StartBonusLevelPopup::kViewName);
+        popup->Owner().FindDescendant("BuyArena")->SetActive(true);
+        Game().Wait(0.5);
+        Tap("BuyArena");
+        Game().Wait(2);
+    };
+    buy();
+    EXPECT_TRUE(IsShowing("IAPShopScreen"));
+    EXPECT_EQ(Gems(), 19);
+
+    Tap("IAPShopScreen/Close");
+    Inventory().AddMoney(HardCurrency(), 1);
+    buy();
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_TRUE(Arena().IsArenaLoaded());
+}
+
 TEST_F(ArenaTest, TheStartCircleAsksFirstAndTheArenaMayBeRefused) {
     Boot({.level = kBonusLevel});
     WalkTo(-2.4f, -2.5f);
