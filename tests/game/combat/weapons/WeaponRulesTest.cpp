@@ -205,6 +205,9 @@ TEST_F(FiringRange, ASpotSellsItsWeaponAndOffersItAgainAfterASwitch) {
     WalkTo(0, 0);
     Tap("UnlockWeapon");
     EXPECT_FALSE(SaveData().AllWeaponData.at(SHOTGUN).Unlocked);
+    Game().Wait(1);
+    Tap("GemsRVPopup/Close");
+    Game().Wait(1);
 
     Inventory().AddMoney(HardCurrency(), price + 1.0f);
     Tap("UnlockWeapon");
