@@ -148,10 +148,10 @@ TEST_F(ShippedContentTest, EveryFormulaHasAValueEarlyAndLateInTheGame) {
     ASSERT_THAT(formulas, testing::Not(testing::IsEmpty()));
     for (const std::string& text : formulas) {
         for (const int n : {0, 1, 3, 40, 200}) {
-            const FormulaVariables variables = {
-                {"level", n},       {"game_level", n},    {"difficulty", n},       {"zombie_level", n},
-                {"drone_level", n}, {"zombie_health", n}, {"barricade_amount", n}, {"upgrade_mult", 1.5},
-                {"coin_mult", 1.5}};
+            const FormulaVariables variables = {{"level", n},        {"game_level", n},       {"difficulty", n},
+                                                {"zombie_level", n}, {"drone_level", n},      {"zombie_health", n},
+                                                {"wave_level", n},   {"barricade_amount", n}, {"upgrade_mult", 1.5},
+                                                {"coin_mult", 1.5}};
             EXPECT_NO_THROW(Formula(text).Evaluate(variables)) << text << " at " << n;
         }
     }

@@ -19,6 +19,11 @@ TEST(TourTest, EveryViewAndWorldShowsWithoutAnErrorOrAMissingText) {
     const TourRecord record = Tour(session, false);
 
     EXPECT_THAT(record.not_shown, IsEmpty());
+    for (const char* view : {"Inventory", "GoldGunUpgradeScreen", "IAPShopScreen", "GameOverScreen", "BonusLevelRecap",
+                             "WorldRecap", "BuyDroneModuleScreen"}) {
+        EXPECT_THAT(record.opened_directly, testing::Not(testing::Contains(view)))
+            << "a player must be able to get there";
+    }
     EXPECT_THAT(record.missing_keys, IsEmpty());
     EXPECT_EQ(record.missing_texts, 0);
     EXPECT_EQ(record.worlds_shown, worlds);

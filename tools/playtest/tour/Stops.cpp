@@ -102,7 +102,7 @@ void SeeArena(Guide& guide) {
     guide.Tap({"Start", "EnterArena"});
     guide.hands.Wait(5);
     guide.album.Take("arena");
-    TakeFinale(guide, "ClaimArena", "BonusLevelRecap");
+    TakeFinale(guide, "BonusLevelRecap/Claim", "BonusLevelRecap");
 }
 
 /// From the last level of the first world, with a weapon that is sure to win it.
