@@ -108,8 +108,11 @@ TEST_F(MissionsTest, AWonLevelAndWorkInTheBaseCount) {
 }
 
 TEST_F(MissionsTest, AWorldIsFinishedByTheVictoryOnItsLastLevel) {
-    Boot({.level = 3, .session = {.assetFolders = {Build::SourceFolder() / "tests/assets/three_worlds"}}});
-    const std::string world = R"("m_targetWorld": "worlds/homestead")";
+    Boot({.level = 3,
+          .session = {.parameters = {{"UseBase2Alternative", "false"}},
+                      .assetFolders = {Build::SourceFolder() / "tests/assets/three_worlds"}}});
+    // The world manager puts it in the second world's place.
+    const std::string world = R"("m_targetWorld": "worlds/roadhouse")";
     const auto mission = Track("FinishWorld", 5, world);
     EXPECT_TRUE(mission->CanStartQuest());
     StartLevel();
