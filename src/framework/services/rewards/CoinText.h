@@ -20,6 +20,9 @@ public:
 private:
     void Awake() override;
     void OnShow() override;
+    /// Hands the rewards over to a counter that is still in sight, if there is one.
+    void OnHidden() override;
+    engine::Ref<CoinText>& Current() const;
     void OnMoneyChange(engine::Ref<GCurrency> currency, float balance, float oldBalance);
 
     engine::Ref<GCurrency> m_coinCurrency;

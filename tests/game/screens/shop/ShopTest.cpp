@@ -1,5 +1,6 @@
 #include "OfferFixture.h"
 #include "engine/assets/Content.h"
+#include "framework/services/rewards/CoinText.h"
 #include "game/screens/offers/BubbleRV.h"
 #include "game/screens/offers/FullscreenOrigin.h"
 #include "publishing/gifts/MyGameDataManager.h"
@@ -141,6 +142,15 @@ TEST_F(ShopTest, WithoutVideosTheGemCounterOffersNothing) {
     Tap("MoreGems");
     Game().Wait(1.5);
     for (const char* button : {"OpenVip", "FreeGems", "EarnWeapons"}) EXPECT_FALSE(playtest::CanTap(button)) << button;
+}
+
+TEST_F(ShopTest, RewardsFlyToTheLobbysCounterAgainOnceTheShopHasClosed) {
+    Boot({.level = 5});
+    Tap("OpenShop");
+    Game().Wait(1);
+    Tap("Close");
+    Game().Wait(1);
+    EXPECT_EQ((*VeskLib::CoinText::CurrentCoinText)->UIView()->ViewName(), "CoinScreen");
 }
 
 TEST_F(ShopTest, BubblesKeepTheirCooldownAndEachPaysItsOwnAmount) {
