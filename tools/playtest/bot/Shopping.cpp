@@ -49,6 +49,11 @@ Ref<VeskLib::UIView> ViewOf(const UpgradeTrigger& circle) {
 /// Stands in the circle and answers its sheet.
 Object& Visit(Hands& hands, const UpgradeTrigger& circle) {
     const auto isOpen = [&] { return Get<VeskLib::UIViewManager>()->IsViewActive(circle.ScreenName()); };
+    // The tutorial closes the first sheet with the player still in its circle, and only a new visit opens it again.
+    constexpr float kStepBack = 2.2f;
+    if (!isOpen() && Distance(Get<PlayerController>()->Position(), circle.Position()) < kStepBack) {
+        hands.GoTo(OnGround(circle.Position() - circle.Owner().Forward() * kStepBack));
+    }
     // The tutorial holds the player at the edge of the first one.
     hands.GoTo(OnGround(circle.Position()),
                [&] { return isOpen() && Get<PlayerController>()->PreventMove.HasToken(); });
