@@ -166,7 +166,10 @@ TEST_F(Stall, TheLevelMapShowsThePageOfTheCurrentLevel) {
     Scenes::FindFirst<LevelMapUI>()->RefreshSlots();
     const auto slots = Scenes::FindAll<LevelMapSlot>();
     ASSERT_EQ(std::ssize(slots), Get<LevelMapSettings>()->LevelCount);
-    EXPECT_EQ(slots[0]->Name() + slots[1]->Name() + slots[2]->Name(), "donecurrenttodo");
+    // A tagged level puts its tag before these.
+    EXPECT_TRUE(slots[0]->Name().ends_with("done"));
+    EXPECT_TRUE(slots[1]->Name().ends_with("current"));
+    EXPECT_TRUE(slots[2]->Name().ends_with("todo"));
     EXPECT_LT(Scenes::Find("Track")->GetComponent<Image>()->fillAmount, 0.5f);
 }
 
