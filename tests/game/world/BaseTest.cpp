@@ -1,5 +1,7 @@
+#include "engine/assets/Content.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/combat/crowd/CrowdController.h"
+#include "game/combat/weapons/WeaponBase.h"
 #include "game/world/barricades/Barricade.h"
 #include "game/world/barricades/BarricadeManager.h"
 #include "game/world/barricades/ShatterPlank.h"
@@ -210,6 +212,15 @@ TEST_F(Base, CoinsFlyInFromNearbyAndExpireFarAway) {
     Player().Teleport({80, 0, 0});
     Game().Wait(2);
     EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(Base, DynamiteIsPickedUpOnce) {
+    BootWith(0);
+    const Ref<Object> pickup =
+        &Instantiate(Content::Template("templates/pickups:dynamite"), Player().Position(), kNoRotation);
+    Game().Wait(1);
+    EXPECT_FALSE(pickup);
+    EXPECT_EQ(Player().CurrentWeapon()->GetWeaponType(), WeaponType::DYNAMITE);
 }
 
 TEST_F(Base, AChestIsGoneOnlyOnceItIsClaimed) {

@@ -1,6 +1,7 @@
 #include "game/world/elevator/Elevator.h"
 
 #include "framework/core/transitions/ScreenTransitionHandler.h"
+#include "game/world/arena/BonusLevelManager.h"
 #include "game/world/sections/Section.h"
 #include "support/YardFixture.h"
 
@@ -21,6 +22,10 @@ protected:
     void Enter(Vec3 lift) {
         Player().Teleport(lift - kForward * 2.5f);
         Game().Drag({0.5f, 0.3f}, {0.5f, 0.5f}, 1);
+    }
+    void StepIn(Vec3 lift) {
+        Player().Teleport(lift - kForward * 0.6f);
+        Await("the ride", [] { return Player().IsImmortal.HasToken(); });
     }
     void ExpectOutAt(Vec3 lift) {
         Game().Wait(5);
@@ -58,6 +63,45 @@ TEST_F(ElevatorTest, RunsOnceALevelEvenIfTheScreenIsBusy) {
     EXPECT_LT(Distance(Player().Position(), kLoftLift), 3);
     ReturnToLobby();
     EXPECT_FALSE(InWorld<Elevator>()->IsLocked());
+}
+
+TEST_F(ElevatorTest, ARiderIsNotHurtAndComesOutOnceThoughTheLevelIsWonOnTheWay) {
+    BootYard();
+    BuyLoft();
+    StartEmptyLevel();
+    Player().IsImmortal.RemoveToken(&Crowd());
+    StepIn(kYardLift);
+    Player().TakeDamage(1e6f);
+    Await("the descent", [] { return Player().PreventMove.HasToken(); });
+    Player().TakeDamage(1e6f);
+    ASSERT_FALSE(Player().IsDead);
+
+    for (const auto state : {VeskLib::EGameState::VICTORY, VeskLib::EGameState::LOBBY}) {
+        GameStateManager()->SetState(state);
+        AwaitState(state);
+    }
+    ExpectOutAt(kLoftLift);
+    EXPECT_FALSE(Player().IsImmortal.HasToken());
+    Enter(kLoftLift);
+    ExpectOutAt(kYardLift);
+}
+
+TEST_F(ElevatorTest, TheArenaTakesThePlayerOutOfARide) {
+    BootYard({.level = 6});
+    BuyLoft();
+    Get<LevelLogic>()->ForceSetLevelBonus(true);
+    StepIn(kYardLift);
+    const auto isCovered = [] { return Get<VeskLib::ScreenTransitionHandler>()->IsVisible(); };
+    Await("the ride's transition", isCovered);
+    Await("its end", std::not_fn(isCovered));
+    ASSERT_TRUE(Player().PreventMove.HasToken());
+    Get<BonusLevelManager>()->LoadBonusLevel();
+    AwaitState(VeskLib::EGameState::INGAME);
+    const Vec3 arena = Player().Position();
+    Game().Wait(3);
+    EXPECT_LT(Distance(Player().Position(), arena), 1);
+    EXPECT_GT(Distance(arena, kLoftLift), 20);
+    EXPECT_FALSE(Player().PreventMove.HasToken() || Player().PreventShoot.HasToken() || Player().IsImmortal.HasToken());
 }
 
 }  // namespace

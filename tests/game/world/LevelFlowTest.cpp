@@ -2,6 +2,8 @@
 #include "game/combat/crowd/ZombieSpawner.h"
 #include "game/world/level/LevelLogic.h"
 #include "game/world/worlds/WorldManager.h"
+#include "publishing/edition/GameTest.h"
+#include "publishing/local/LocalPlatform.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -116,6 +118,30 @@ TEST_F(LevelFlow, GoldComesBeforeGemsAndEachWaitsForItsCooldown) {
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(1, 0));
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(0, 1));
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(0, 0));
+}
+
+TEST_F(LevelFlow, AResultsInterstitialOpensOnceOnATimerForOppoAndOnLeavingElsewhere) {
+    Boot({.level = 2});
+    std::vector<std::string> opened;
+    Relay::LocalPlatform::Current().script.isAdAllowedAtLevel = [&](const std::string& name, int) {
+        if (name == "game_win" || name == "restart_game") opened.push_back(name);
+        return false;
+    };
+    for (const bool isOppo : {true, false}) {
+        Relay::GameTest::Switches().isOppoChanel = isOppo;
+        for (const bool wins : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "OPPO " << isOppo << ", won " << wins);
+            opened.clear();
+            GameStateManager()->SetState(INGAME);
+            AwaitState(INGAME);
+            wins ? KillUntil([] { return State() == VICTORY; }) : Fall();
+            Game().Wait(5);
+            EXPECT_EQ(opened.size(), isOppo ? 1u : 0u);
+            GiveUp(wins ? "Continue" : "GiveUp");
+            EXPECT_THAT(opened, testing::ElementsAre(wins ? "game_win" : "restart_game"));
+        }
+    }
+    Game().Quit();  // while `opened` still exists
 }
 
 }  // namespace

@@ -135,6 +135,19 @@ TEST_F(MerchantTest, TheRepairButtonShowsWhileThereIsDamageInALargeBase) {
     EXPECT_FALSE(IsShowing("RepairButton"));
 }
 
+TEST_F(MerchantTest, AVipsDronesRepairForNothing) {
+    BootYard({.level = 3, .session = {.parameters = {{"EnableBarricadeHealthBar", "true"}}}});
+    while (!Relay::MyGameDataManager::inst().SetMonsterData("vip")) continue;
+    StartEmptyLevel();
+    const BarricadeManager& barricades = *Get<BarricadeManager>();
+    while (!barricades.BarricadeNeedFix()) barricades.Barricades.front()->TakeDamage(1);
+    const float coins = Coins();
+    ReturnToLobby();
+    EXPECT_TRUE(barricades.BarricadeNeedFix());
+    Await("the repair", [&] { return !barricades.BarricadeNeedFix(); });
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(MerchantTest, AVideoBuildsASection) {
     BootYard(
         {.coins = 1,

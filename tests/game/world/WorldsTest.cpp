@@ -5,7 +5,7 @@
 #include "game/combat/skins/PlayerSkin.h"
 #include "game/screens/build/TrapSectionBuildView.h"
 #include "game/world/sections/Section.h"
-#include "game/world/traps/Trap.h"
+#include "game/world/traps/FireTrap.h"
 #include "game/world/worlds/GameColorManager.h"
 #include "game/world/worlds/WorldManager.h"
 #include "publishing/gifts/MyGameDataManager.h"
@@ -104,6 +104,18 @@ TEST_F(Worlds, ATrapIsPaidForOnceAndChangesItsKindForNothing) {
     EXPECT_EQ(tapAndCountTraps("BuyFire"), 1u);
     EXPECT_EQ(SaveData().TrapSectionData.at("hut-trap").TrapType, TrapType::FIRE);
     EXPECT_EQ(Coins(), section->Cost());
+
+    Restart();
+    EXPECT_TRUE(Section::Find("hut-trap")->Owner().GetComponentInChildren<FireTrap>());
+}
+
+TEST_F(Worlds, AParameterChoosesTheSecondWorld) {
+    Boot({.level = 10, .session = {.parameters = {{"UseBase2Alternative", "false"}}}});
+    EXPECT_TRUE(Section::Find("Z2-2"));
+    Game().Quit();
+    Boot({.level = 10, .session = {.parameters = {{"UseBase2Alternative", "true"}}}});
+    EXPECT_TRUE(Section::Find("Z2b-2"));
+    EXPECT_EQ(Manager().GetCurrentWorldIndex(), 1);
 }
 
 using Gifts = GameFixture;

@@ -6,8 +6,8 @@
 namespace game {
 
 void InGameScreen::Start() {
-    ShowBonusPanel(false);
     const auto arena = Shortcuts::Get<BonusLevelManager>();
+    ShowBonusPanel(arena && arena->IsArenaLoaded());  // the view may first show in the arena
     if (!arena) return;
     arena->OnBonusLevelLoaded.Add(this, [this](engine::Ref<BonusLevel>) { ShowBonusPanel(true); });
     arena->OnBonusLevelExit.Add(this, [this] { ShowBonusPanel(false); });

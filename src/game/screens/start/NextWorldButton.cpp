@@ -7,7 +7,8 @@
 namespace game {
 
 void NextWorldButton::GoToNextWorld() {
-    Shortcuts::Get<PlayerController>()->StartExitWorldAnimation();
+    PlayerController& player = *Shortcuts::Get<PlayerController>();
+    if (!player.PreventMove.HasToken()) player.StartExitWorldAnimation();  // not from inside an elevator
 }
 
 void NextWorldButton::OnFullyShown() {

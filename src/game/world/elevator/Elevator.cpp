@@ -8,6 +8,8 @@
 #include "game/Shortcuts.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/player/PlayerController.h"
+#include "game/combat/player/PlayerMovement.h"
+#include "game/world/arena/BonusLevelManager.h"
 #include "game/world/elevator/ElevatorTrigger.h"
 
 namespace game {
@@ -44,11 +46,13 @@ Tween Rise(Object& object) {
 
 void Elevator::Awake() {
     m_screenTransition.OnFullyAppearedAction = [self = Ref(this)] {
-        if (self) self->TeleportPlayer();
+        if (self && self->m_playerInElevator) self->TeleportPlayer();
     };
     GameStateManager()->RegisterOnEnterState(EGameState::LOBBY, {this, [this](EGameState, EGameState) {
-                                                                     if (IsConnected()) SetLocked(false);
+                                                                     if (IsConnected() && !IsInUse()) SetLocked(false);
                                                                  }});
+    if (const auto arena = Get<BonusLevelManager>())
+        arena->OnBonusLevelLoaded.Add(this, [this](auto) { CancelRide(); });
     SetLocked(!InLobby() || !IsConnected());
 }
 
@@ -59,14 +63,15 @@ void Elevator::OnEnable() {
 }
 
 void Elevator::OnDestroy() {
-    // The world may be left in the middle of a ride.
-    if (!m_playerInElevator || !m_playerInElevator->PreventMove.Holds(this)) return;
-    if (m_playerInElevator->PreventShoot.Holds(this)) m_playerInElevator->PreventShoot.RemoveToken(this);
-    m_playerInElevator->PreventMove.RemoveToken(this);
+    if (m_playerInElevator) ReleasePlayer();  // the world is left in the middle of a ride
 }
 
 bool Elevator::IsConnected() const {
     return m_connectedTo && m_connectedTo->IsActiveAndEnabled();
+}
+
+bool Elevator::IsInUse() const {
+    return m_playerInElevator || m_connectedTo->m_playerInElevator;
 }
 
 void Elevator::SetLocked(bool locked) {
@@ -87,6 +92,7 @@ void Elevator::OnPlayerEnterElevator(PlayerController& player) {
     m_elevatorTrigger->SetTriggerEnabled(false);
     m_connectedTo->m_elevatorTrigger->SetTriggerEnabled(false);
     m_playerInElevator = &player;
+    player.IsImmortal.AddToken(this);  // a rider can't dodge, and would be revived behind a locked door
     player.MoveTo(m_elevatorTrigger->Position(), [self = Ref(this)] {
         if (self) self->Descend();
     });
@@ -115,7 +121,7 @@ void Elevator::TeleportPlayer() {
     player.SetTargetRotation(LookRotation(-m_connectedTo->Owner().Forward()));
     Rise(m_elevatorTrigger->Owner());
     Rise(arrival);
-    Rise(player.Owner()).BindTo(this).OnComplete([this] { OnPlayerRisen(); });
+    m_ascent = Rise(player.Owner()).BindTo(this).OnComplete([this] { OnPlayerRisen(); });
 }
 
 void Elevator::OnPlayerRisen() {
@@ -138,8 +144,31 @@ void Elevator::LetPlayerOut() {
 }
 
 void Elevator::OnPlayerOut() {
-    m_playerInElevator = nullptr;
+    ReleasePlayer();
+    // The level may have begun or ended on the way.
+    SetLocked(!InLobby());
     m_connectedTo->SetLocked(!InLobby());
+}
+
+void Elevator::CancelRide() {
+    if (!m_playerInElevator) return;
+    PlayerController& player = *m_playerInElevator;
+    StopAllRoutines();
+    m_descent.Kill();
+    m_ascent.Kill();
+    player.Movement().CancelMoveTo();
+    player.Teleport(Flat(player.Position()));
+    Rise(m_elevatorTrigger->Owner());
+    ReleasePlayer();
+    SetLocked(true);  // or the player, who is still on a platform, would set off again
+    m_connectedTo->SetLocked(true);
+}
+
+void Elevator::ReleasePlayer() {
+    PlayerController& player = *std::exchange(m_playerInElevator, nullptr);
+    for (VeskLib::TokenStack* stack : {&player.PreventShoot, &player.PreventMove, &player.IsImmortal}) {
+        if (stack->Holds(this)) stack->RemoveToken(this);
+    }
 }
 
 }  // namespace game

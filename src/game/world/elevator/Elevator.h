@@ -10,8 +10,8 @@ class ElevatorTrigger;
 class PlayerController;
 
 /// One end of a lift between two floors; its way in and out is towards its object's -z. The zombies wait while the
-/// player rides. A ride during a level locks both ends until the next lobby, and an end whose partner is inactive
-/// stays locked.
+/// player rides, and nothing hurts the player. A ride during a level locks both ends until the next lobby, and an end
+/// whose partner is inactive stays locked.
 class Elevator : public engine::Component {
 public:
     bool IsLocked() const { return m_locked; }
@@ -29,10 +29,14 @@ private:
     void OnDestroy() override;
 
     bool IsConnected() const;
+    bool IsInUse() const;
     void Descend();
     void OnPlayerRisen();
     void LetPlayerOut();
     void OnPlayerOut();
+    /// For when the player is taken elsewhere. Both ends stay locked until the next lobby.
+    void CancelRide();
+    void ReleasePlayer();
 
     engine::Ref<Elevator> m_connectedTo;
     engine::Ref<ElevatorTrigger> m_elevatorTrigger;  // on the platform
@@ -41,7 +45,7 @@ private:
     std::string m_rideSound;
 
     engine::Ref<PlayerController> m_playerInElevator;
-    engine::Tween m_descent;
+    engine::Tween m_descent, m_ascent;
     bool m_locked = false;
 
     DESCRIBE(Elevator, (), m_connectedTo, m_elevatorTrigger, m_door, m_screenTransition, m_rideSound)

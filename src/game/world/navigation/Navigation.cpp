@@ -64,12 +64,22 @@ void Navigation::UnregisterRoom(Room& room) {
 void Navigation::BakeNavigation() {
     m_isDirty = false;
     m_paths.clear();
-    std::unordered_map<Ref<Waypoint>, std::size_t> indices;
-    for (std::size_t i = 0; i < m_waypoints.size(); ++i) indices.emplace(m_waypoints[i], i);
-    for (std::size_t i = 0; i < m_waypoints.size(); ++i) Dijkstra(i, indices);
+    const Indices indices = IndexWaypoints();
+    for (std::size_t i = 0; i < m_waypoints.size(); ++i) Search(i, indices, m_rooms);
 }
 
-void Navigation::Dijkstra(std::size_t from, const std::unordered_map<Ref<Waypoint>, std::size_t>& indices) {
+void Navigation::Dijkstra(Waypoint& from, Room& to) {
+    const Indices indices = IndexWaypoints();
+    if (const auto start = indices.find(&from); start != indices.end()) Search(start->second, indices, {Ref(&to)});
+}
+
+Navigation::Indices Navigation::IndexWaypoints() const {
+    Indices indices;
+    for (std::size_t i = 0; i < m_waypoints.size(); ++i) indices.emplace(m_waypoints[i], i);
+    return indices;
+}
+
+void Navigation::Search(std::size_t from, const Indices& indices, const std::vector<Ref<Room>>& rooms) {
     const Ref<Waypoint> origin = m_waypoints[from];
     std::vector<Visit> visits(m_waypoints.size());
     visits[from].distance = 0;
@@ -80,7 +90,7 @@ void Navigation::Dijkstra(std::size_t from, const std::unordered_map<Ref<Waypoin
 
         // Waypoints settle nearest first, so a room's path starts at the first of its own that does.
         const NavigationKey key{origin, waypoint.Room()};
-        if (key.to != origin->Room() && std::ranges::count(m_rooms, key.to) > 0 && !m_paths.contains(key)) {
+        if (key.to != origin->Room() && std::ranges::count(rooms, key.to) > 0 && !m_paths.contains(key)) {
             Path& path = m_paths[key];
             for (std::size_t step = at; step != from; step = visits[step].previous) path.push_back(m_waypoints[step]);
             path.push_back(origin);

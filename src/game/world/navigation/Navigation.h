@@ -39,6 +39,8 @@ public:
     void UnregisterRoom(Room& room);
 
     void BakeNavigation();
+    /// Adds the path of one key, unless it is there already or there is no way.
+    void Dijkstra(Waypoint& from, Room& to);
     /// A key that is missing has no path. The next bake frees the paths: copy one to keep it.
     const PathTable& BakedNavigation() const { return m_paths; }
     const std::vector<engine::Ref<Waypoint>>& Waypoints() const { return m_waypoints; }
@@ -47,8 +49,10 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    /// Stores the paths between `from` and all other rooms.
-    void Dijkstra(std::size_t from, const std::unordered_map<engine::Ref<Waypoint>, std::size_t>& indices);
+    using Indices = std::unordered_map<engine::Ref<Waypoint>, std::size_t>;
+    Indices IndexWaypoints() const;
+    /// Stores the paths between `from` and those rooms, all in one search.
+    void Search(std::size_t from, const Indices& indices, const std::vector<engine::Ref<Room>>& rooms);
 
     std::vector<engine::Ref<Waypoint>> m_waypoints;
     std::vector<engine::Ref<Room>> m_rooms;

@@ -49,20 +49,26 @@ void MoneyFX::LateUpdate() {
     Credit(m_currentSpawnedValue - stillFlying);
 }
 
+MoneyFX::Step MoneyFX::SmartMoveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
+    return {MoveTowards(current, target, maxDistanceDelta), SqrDistance(current, target)};
+}
+
 int MoneyFX::Fly() {
     const Vec3 anchor = m_anchorToReach->Position();
     const float topStep = Distance(Position(), anchor) * kSpeedFactor * Time::Delta();
     const std::span<Particle> particles = m_system->Particles();
+    HandleParticleChange(static_cast<int>(particles.size()));
     int stillFlying = 0;
     for (std::size_t i = 0; i < particles.size(); ++i) {
         Particle& coin = particles[i];
         const Vec3 target = anchor + m_randomOffsets[i % m_randomOffsets.size()] * m_anchorToReach->Radius();
-        if (coin.seed != 0 && SqrDistance(coin.position, target) <= kSqrLandingDistance && Time::Scale() > 0) {
+        const float pace = Easing::Ease(m_easingType, InverseLerp(m_startLifetime, m_endLifetime, coin.Age()));
+        const Step step = SmartMoveTowards(coin.position, target, pace * topStep);
+        coin.position = step.position;
+        if (coin.seed != 0 && step.sqrDistance <= kSqrLandingDistance && Time::Scale() > 0) {
             coin.remainingLife = kLifeAfterLanding;
             coin.seed = 0;
         }
-        const float pace = Easing::Ease(m_easingType, InverseLerp(m_startLifetime, m_endLifetime, coin.Age()));
-        coin.position = MoveTowards(coin.position, target, pace * topStep);
         if (coin.position == target) coin.velocity = kZero;  // or its toss would carry it off again
         stillFlying += static_cast<int>(coin.seed);
     }

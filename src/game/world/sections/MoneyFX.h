@@ -31,6 +31,15 @@ public:
     void StopFX();
     /// The worth of all that are in flight.
     int CurrentSpawnedValue() const { return m_currentSpawnedValue; }
+    /// How many particles were alive when they last flew.
+    int LastParticleAmount() const { return m_lastParticleAmount; }
+    void HandleParticleChange(int count) { m_lastParticleAmount = count; }
+
+    struct Step {
+        engine::Vec3 position;
+        float sqrDistance;  ///< To the target, before the step.
+    };
+    static Step SmartMoveTowards(engine::Vec3 current, engine::Vec3 target, float maxDistanceDelta);
 
 private:
     void Awake() override;
@@ -51,6 +60,7 @@ private:
     engine::Ref<MoneyFXAnchor> m_anchorToReach;
     std::optional<Arrival> m_onTargetReached;
     int m_currentSpawnedValue = 0;
+    int m_lastParticleAmount = 0;
 
     DESCRIBE(MoneyFX, (), m_system, m_easingType, m_startLifetime, m_endLifetime)
 };

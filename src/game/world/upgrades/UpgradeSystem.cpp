@@ -96,11 +96,15 @@ void UpgradeSystem::Upgrade(EUpgradeType type, bool isFree) {
     if (!isFree && response != EUpgradePurchaseResponse::VALID) return;
 
     SaveData().UpgradeLevels[type] = level + 1;
-    Relay::MyGameTj::self_world(std::to_string(CurrentWorld().WorldIndex),
-                                {kRules[IndexOf(type)].label, std::to_string(level + 1)});
+    MyGameTj(type, level + 1);
     const int price = isFree ? 0 : GetUpgradePrice(type, level);
     if (price > 0) Inventory().RemoveMoney(MainCurrency(), static_cast<float>(price));
     OnUpgrade(type);
+}
+
+void UpgradeSystem::MyGameTj(EUpgradeType type, int level) const {
+    Relay::MyGameTj::self_world(std::to_string(CurrentWorld().WorldIndex),
+                                {kRules[IndexOf(type)].label, std::to_string(level)});
 }
 
 void UpgradeSystem::SetUpgradeLevel(EUpgradeType type, int newLevel) {

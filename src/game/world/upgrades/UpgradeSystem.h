@@ -31,6 +31,8 @@ public:
     void Upgrade(EUpgradeType type, bool isFree);
     /// Heeds no cap and takes no coins.
     void SetUpgradeLevel(EUpgradeType type, int newLevel);
+    /// Tells the publisher's statistics that the upgrade has reached that level.
+    void MyGameTj(EUpgradeType type, int level) const;
 
     engine::Event<EUpgradeType> OnUpgrade;
 

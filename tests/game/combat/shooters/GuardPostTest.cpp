@@ -40,5 +40,17 @@ TEST_F(GuardPostTest, AGuardIsHiredFightsAtEveryRankAndKeepsItsRank) {
     EXPECT_FALSE(IsShowing("UpgradeScreenGuard"));
 }
 
+TEST_F(GuardPostTest, APostThatRolledAFreeUpgradeGivesOneForAVideo) {
+    BootYard({.level = 4,
+              .prepare = [](GameSaveData& save) { save.SectionData["yard-guard"].Unlocked = true; },
+              .session = {.parameters = {{"FreeUpgradeProbability", "2"}}}});
+    StepOn(-3, 4);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("GuardButton");
+        Game().Wait(4);  // a video's length
+        EXPECT_EQ(InWorld<NPCShooterHolder>()->Level(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace game
