@@ -9,6 +9,7 @@
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Campaign.h"
+#include "playtest/monkey/Monkey.h"
 #include "playtest/tour/Tour.h"
 
 namespace {
@@ -45,8 +46,9 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& text) {
 }
 
 /// Boots a session, hands it to `play`, prints the last line and answers the exit status.
-/// What `play` has left in `findings` joins that line.
-int Run(Arguments arguments, const std::function<void(Session&)>& play, const engine::Node& findings = {}) {
+/// The entries that `findings` answers afterwards join that line.
+int Run(Arguments arguments, const std::function<void(Session&)>& play,
+        const std::function<engine::Node()>& findings = {}) {
     engine::Log::SetPrintThreshold(arguments.verbose ? engine::Severity::Info : engine::Severity::Warning);
     std::optional<Session> session;
     std::string failure;
@@ -63,7 +65,8 @@ int Run(Arguments arguments, const std::function<void(Session&)>& play, const en
         failure = error.what();
     }
     engine::Node result = Conclude(session ? &*session : nullptr, failure);
-    for (const engine::Node& entry : findings.Entries()) result.Set(entry.Key(), entry);
+    const engine::Node found = findings ? findings() : engine::Node();
+    for (const engine::Node& entry : found.Entries()) result.Set(entry.Key(), entry);
     std::cout << engine::WriteJson(result) << std::endl;
     return failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -105,15 +108,23 @@ int main(int argc, char** argv) {
         });
     });
 
+    double minutes = 0;
+    CLI::App* monkey = cli.add_subcommand("monkey", "Acts at random; then the bot must still be able to play a level");
+    monkey->add_option("--minutes", minutes, "For how long, in simulated time")->required();
+    monkey->callback([&] {
+        MonkeyRecord record;
+        const auto maltreat = [&](Session& session) { RunMonkey(session, minutes, arguments.session.seed, record); };
+        status = Run(arguments, maltreat, [&] { return engine::WriteValue(record); });
+    });
+
     cli.add_subcommand("tour", "Visits every view and world; with --shots, photographs them")->callback([&] {
         const bool takesPictures = arguments.session.expectsShots = !arguments.session.shotsFolder.empty();
-        engine::Node findings;
+        TourRecord record;
         const auto tour = [&](Session& session) {
-            const TourRecord record = Tour(session, takesPictures);
-            findings = engine::WriteValue(record);
+            record = Tour(session, takesPictures);
             if (!record.IsComplete()) throw Failure("a view was not shown, or a text is missing");
         };
-        status = Run(arguments, tour, findings);
+        status = Run(arguments, tour, [&] { return engine::WriteValue(record); });
     });
 
     CLI11_PARSE(cli, argc, argv);
