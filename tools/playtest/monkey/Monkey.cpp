@@ -7,7 +7,6 @@
 
 #include "game/Shortcuts.h"
 #include "playtest/Session.h"
-#include "playtest/bot/Bot.h"
 #include "playtest/monkey/Moves.h"
 
 namespace playtest {
@@ -39,16 +38,21 @@ void NoteErrors(Session& session, const std::string& move, MonkeyRecord& record)
 void RunMonkey(Session& session, double minutes, std::uint64_t seed, MonkeyRecord& record) {
     Moves moves(session, seed);
     const double end = session.SimulatedSeconds() + minutes * kSecondsInAMinute;
-    while (session.SimulatedSeconds() < end || !session.IsRunning()) {
-        moves.MakeOne();
-        ++record.moves;
-        record.restarts = moves.Restarts();
-        NoteErrors(session, moves.Latest(), record);
+    try {
+        while (session.SimulatedSeconds() < end || !session.IsRunning()) {
+            moves.MakeOne();
+            ++record.moves;
+            record.restarts = moves.Restarts();
+            NoteErrors(session, moves.Latest(), record);
+            CheckBalances(session);
+        }
+        moves.LetBotPlayALevel();
         CheckBalances(session);
+    } catch (const std::exception& failure) {
+        NoteErrors(session, moves.Latest(), record);
+        throw Failure(fmt::format("{} ({})", failure.what(), moves.Latest()));
     }
-    Bot(session).PlayAttempt();
-    NoteErrors(session, "the bot's last level", record);
-    CheckBalances(session);
+    NoteErrors(session, moves.Latest(), record);
     if (!record.faults.empty()) throw Failure("an error was logged");
 }
 

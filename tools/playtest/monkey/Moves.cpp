@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/Canvases.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Session.h"
 #include "playtest/Walking.h"
 #include "playtest/bot/Bot.h"
@@ -30,13 +33,21 @@ void Moves::MakeOne() {
         void (Moves::*make)();
     };
     static constexpr Kind kKinds[] = {
-        {420, &Moves::TapElement},    {100, &Moves::TapElementTwice},
-        {70, &Moves::TapAnywhere},    {30, &Moves::HoldElement},
-        {60, &Moves::Drag},           {70, &Moves::Roam},
-        {50, &Moves::PressBack},      {100, &Moves::Idle},
-        {25, &Moves::LoseFocus},      {20, &Moves::JumpClock},
-        {8, &Moves::Restart},         {30, &Moves::LetBotPlay},
-        {5, &Moves::LetBotFindLobby},
+        {400, &Moves::TapElement},
+        {100, &Moves::TapElementTwice},
+        {50, &Moves::TapAnywhere},
+        {30, &Moves::HoldElement},
+        {50, &Moves::Drag},
+        {40, &Moves::Roam},
+        {90, &Moves::VisitTrigger},
+        {25, &Moves::PressBack},
+        {60, &Moves::Idle},
+        {20, &Moves::LoseFocus},
+        {15, &Moves::JumpClock},
+        {6, &Moves::Restart},
+        {10, &Moves::LetBotPlay},
+        {50, &Moves::LetBotPlayToNextView},
+        {10, &Moves::LetBotFindLobby},
     };
     if (!m_session.IsRunning()) return Restart();
     int total = 0;
@@ -100,6 +111,21 @@ void Moves::Roam() {
     m_session.Release();
 }
 
+/// Blind steps would seldom find a merchant, a chest or a building site.
+void Moves::VisitTrigger() {
+    std::vector<Ref<Collider>> triggers = Scenes::FindAll<Collider>();
+    std::erase_if(triggers, [](const Ref<Collider>& collider) { return !collider->IsTrigger(); });
+    if (triggers.empty() || !FreeSpot() || Bot::IsInLevel()) return Roam();
+    const Collider& trigger = *triggers[m_random.Range(0, static_cast<int>(triggers.size()))];
+    Announce("walk to " + trigger.Owner().Path());
+    Hands hands(m_session);
+    try {
+        hands.GoTo(OnGround(trigger.Position()));
+    } catch (const Interruption&) {
+        hands.LetGo();  // wherever it has got to will do
+    }
+}
+
 void Moves::PressBack() {
     Announce("back");
     m_session.PressKey(Key::Escape);
@@ -132,6 +158,8 @@ void Moves::Restart() {
         if (Chance(kHalf)) JumpClock();
         Announce("restart");
     });
+    constexpr float kSharePatient = 0.8f;
+    if (Chance(kSharePatient)) m_session.WaitUntil([] { return FreeSpot().has_value(); }, 5);
 }
 
 void Moves::LetBotPlay() {
@@ -139,10 +167,26 @@ void Moves::LetBotPlay() {
     Bot(m_session).PlayFor(AnyScale(2, kMinute));
 }
 
+/// Takes over just as a result, a popup or a scripted scene comes or goes, where a slip is likeliest.
+void Moves::LetBotPlayToNextView() {
+    Announce("the bot plays until the view changes");
+    const auto view = [] { return std::pair(Bot::IsInLevel(), FreeSpot().has_value()); };
+    const auto first = view();
+    const double end = m_session.SimulatedSeconds() + kMinute;
+    Bot bot(m_session);
+    while (view() == first && m_session.SimulatedSeconds() < end) bot.Step();
+    bot.PlayFor(0);  // lifts its finger
+}
+
 /// A later restart would hide a dead end.
 void Moves::LetBotFindLobby() {
     Announce("the bot makes for the lobby");
     Bot(m_session).ReachLobby();
+}
+
+void Moves::LetBotPlayALevel() {
+    Announce("the bot plays a level");
+    Bot(m_session).PlayAttempt();
 }
 
 void Moves::Announce(std::string move) {
@@ -161,7 +205,11 @@ Vec2 Moves::AimAtElement(const std::string& verb) {
         Announce(verb + " nothing");
         return AnyPoint();
     }
-    const Tappable& element = elements[m_random.Range(0, static_cast<int>(elements.size()))];
+    // Of two, the less worn: otherwise the buttons that are always there would take most of the taps.
+    const auto draw = [&] { return elements[m_random.Range(0, static_cast<int>(elements.size()))]; };
+    const auto touches = [this](const Tappable& each) -> int& { return m_touches[each.object->Path()]; };
+    const Tappable element = std::ranges::min({draw(), draw()}, {}, touches);
+    ++touches(element);
     Announce(verb + " " + element.object->Path());
     return element.point / Screen::Size();
 }

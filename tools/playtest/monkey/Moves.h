@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/base/Random.h"
@@ -16,6 +17,8 @@ public:
 
     /// Makes a move, or starts the game again if it has quit. Throws Failure when the bot, in its turn, is stuck.
     void MakeOne();
+    /// Never drawn: from wherever the game stands to the lobby, and through a level to its end.
+    void LetBotPlayALevel();
 
     /// The move that is being made, or was made last, in words.
     const std::string& Latest() const { return m_latest; }
@@ -28,12 +31,14 @@ private:
     void HoldElement();
     void Drag();
     void Roam();
+    void VisitTrigger();
     void PressBack();
     void Idle();
     void LoseFocus();
     void JumpClock();
     void Restart();
     void LetBotPlay();
+    void LetBotPlayToNextView();
     void LetBotFindLobby();
 
     void Announce(std::string move);
@@ -45,6 +50,7 @@ private:
 
     Session& m_session;
     engine::Generator m_random;
+    std::map<std::string, int> m_touches;  // by the element's path
     std::string m_latest;
     int m_restarts = 0;
 };
