@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasPainter.h"
 
+#include "engine/canvas/CornerGradient.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LinearGradient.h"
 #include "engine/render/Texture.h"
@@ -11,6 +12,8 @@ void CanvasPainter::Paint(const SheetElement& element, float density) {
     m_density = density;
     m_gradient = element.object->GetComponent<LinearGradient>();
     if (m_gradient && !m_gradient->IsEnabled()) m_gradient = nullptr;
+    m_corners = element.object->GetComponent<CornerGradient>();
+    if (m_corners && !m_corners->IsEnabled()) m_corners = nullptr;
     window.planes.clear();
     opacity = 1;
     element.graphic->Paint(*this, element.rect);
@@ -24,6 +27,7 @@ void CanvasPainter::Add(const Rect& rect) {
 void CanvasPainter::Add(const Rect& rect, const Picture& picture) {
     if (rect.size.x <= 0 || rect.size.y <= 0) return;
     SetQuad(rect, picture.uv, m_element->graphic->color);
+    if (m_corners) TintByCorners();
     m_gradient ? EmitShaded(*picture.texture) : Emit(*picture.texture);
 }
 
@@ -39,6 +43,14 @@ void CanvasPainter::SetQuad(const Rect& rect, const Rect& uv, Color color) {
         m_polygon.push_back({Vec3(rect.At(corner), 0), uv.At(corner), color});
     }
     for (const Vec4& plane : window.planes) Cut(plane);
+}
+
+void CanvasPainter::TintByCorners() {
+    const Rect& rect = m_element->rect;
+    for (Corner& corner : m_polygon) {
+        const Vec2 place = (Vec2(corner.position) - rect.At({0, 0})) / glm::max(rect.size, Vec2(1));
+        corner.color = corner.color * m_corners->At(place);
+    }
 }
 
 /// Cuts the polygon into a band between each two keys, across which vertex colours give the gradient exactly.

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class CornerGradient;
 class LinearGradient;
 
 /// What a graphic paints with. It takes rectangles in the graphic's own space and hands on convex polygons in the
@@ -43,6 +44,7 @@ private:
     using Polygon = std::vector<Corner>;
 
     void SetQuad(const Rect& rect, const Rect& uv, Color color);
+    void TintByCorners();
     void EmitShaded(Texture& texture);
     void Emit(Texture& texture);
     void Cut(const Vec4& plane);
@@ -50,6 +52,7 @@ private:
     Output m_output;
     const SheetElement* m_element = nullptr;
     const LinearGradient* m_gradient = nullptr;
+    const CornerGradient* m_corners = nullptr;
     float m_density = 1;
     Polygon m_polygon, m_scratch;
 };

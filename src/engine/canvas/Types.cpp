@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/CornerGradient.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/LinearGradient.h"
@@ -19,7 +20,7 @@ namespace engine {
 
 void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasScaler, CanvasGroup, Raycaster, RectTransform, Mask>();
-    types.Add<Sprite, Image, RawImage, Text, LinearGradient>();
+    types.Add<Sprite, Image, RawImage, Text, LinearGradient, CornerGradient>();
     types.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>();
     types.Add<Button, ScrollView, TextField>();
 }

@@ -9,8 +9,10 @@
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/drone/Drone.h"
 #include "game/combat/weapons/WeaponManager.h"
+#include "game/world/arena/BonusLevelManager.h"
 #include "game/world/barricades/Barricade.h"
 #include "game/world/barricades/BarricadeManager.h"
+#include "game/world/level/LevelLogic.h"
 #include "game/world/sections/Section.h"
 #include "game/world/traps/SpikeTrap.h"
 #include "game/world/upgrades/UpgradeSystem.h"
@@ -124,6 +126,34 @@ TEST_F(MissionsTest, AWorldIsFinishedByTheVictoryOnItsLastLevel) {
     EXPECT_TRUE(Track("FinishWorld", 5, world)->IsFinished());
 }
 
+TEST_F(MissionsTest, AnArenaCountsButNotTheLevelPlayedInItsPlace) {
+    Boot({.level = 3});
+    const std::vector handlers{Track("EnterArena", 9), Track("FinishArenaWaves", 9), Track("KillZombieInArena", 9),
+                               Track("FinishLevel", 9)};
+    Get<LevelLogic>()->ForceSetLevelBonus(true);
+    Tap("Start");
+    Game().Wait(1);
+    Tap("EnterArena");
+    AwaitState(VeskLib::EGameState::VICTORY, 180);
+    Tap("BonusLevelRecap/Claim");
+    AwaitState(VeskLib::EGameState::LOBBY);
+    const int waves = Get<BonusLevelManager>()->WaveCount(), kills = Save().ArenaKillCount;
+    EXPECT_GT(kills, 0);
+    EXPECT_THAT(ProgressOf(handlers), ElementsAre(1, waves, kills, 1));
+
+    Game().Wait(2);
+    Get<LevelLogic>()->ForceSetLevelBonus(true);
+    Tap("Start");
+    Game().Wait(1);
+    Tap("NoThanks");
+    const int lifetimeKills = Save().KillCount;
+    Await(
+        "a kill", [&] { return Save().KillCount > lifetimeKills; }, 60);
+    GameStateManager()->SetState(VeskLib::EGameState::VICTORY);
+    AwaitState(VeskLib::EGameState::VICTORY);
+    EXPECT_THAT(ProgressOf(handlers), ElementsAre(1, waves, kills, 2));
+}
+
 TEST_F(MissionsTest, AMissionThatCannotBeDoneIsRefused) {
     BootMeta();
     const int room = Get<UpgradeSystem>()->GetUpgradeMaxLevel(EUpgradeType::DAMAGE);
@@ -199,6 +229,9 @@ TEST_F(MissionsTest, AchievementsCountThePastAndKeepWithdrawnRecords) {
         save.AchievementsData["withdrawn"] = std::make_shared<MissionData>();
     }});
     EXPECT_EQ(Save().AchievementsData.at("kills_1000")->Progress, 400);
+    EXPECT_EQ(Save().AchievementsData.at("world_3")->Progress, 0);
+    EXPECT_TRUE(Get<AchievementList>()->GetAchievementDefinition("kills_1000"));
+    EXPECT_FALSE(Get<AchievementList>()->GetAchievementDefinition("withdrawn"));
     EXPECT_TRUE(IsLit("OpenAchievements"));
     Open("OpenAchievements", "AchievementScreen");
     EXPECT_TRUE(Save().AchievementsData.contains("withdrawn"));

@@ -1,5 +1,11 @@
+#include "engine/assets/Content.h"
+#include "framework/parameters/ParameterValue.h"
+#include "framework/ui/localisation/TranslateText.h"
 #include "game/meta/energy/EnergyManager.h"
 #include "game/meta/energy/LifeManager.h"
+#include "game/world/arena/BonusLevelManager.h"
+#include "game/world/level/LevelLogic.h"
+#include "game/world/worlds/WorldManager.h"
 #include "support/MetaFixture.h"
 
 namespace game {
@@ -51,6 +57,55 @@ TEST_F(RefillTest, ThePopupPaysForAVideoAndStartsTheLevel) {
     AwaitState(VeskLib::EGameState::INGAME);
     EXPECT_EQ(Save().AvailableEnergy, 4);
     EXPECT_FALSE(IsShowing("EnergyPopupScreen"));
+}
+
+TEST_F(RefillTest, ThePopupLeadsToABonusLevelsArena) {
+    BootMeta();
+    Get<LevelLogic>()->ForceSetLevelBonus(true);
+    Open("Lives", "LifePopupScreen");
+    Tap("Watch");
+    Tap("EnterArena");
+    AwaitState(VeskLib::EGameState::INGAME);
+    EXPECT_TRUE(Get<BonusLevelManager>()->IsArenaLoaded());
+}
+
+TEST_F(RefillTest, ThePopupStartsNoLevelInAFinishedWorld) {
+    BootMeta();
+    WorldManager& worlds = *Get<WorldManager>();
+    LevelManager().SetCurrentLevelIndex(worlds.GetWorldStartLevel(worlds.NextWorldDefinition()));
+    Get<LifeManager>()->SetLife(0);
+    Open("Lives", "LifePopupScreen");
+    Tap("Watch");
+    Await("the lives", [] { return Save().AvailableLife > 0; });
+    Game().Wait(1);
+    EXPECT_EQ(State(), VeskLib::EGameState::LOBBY);
+}
+
+TEST_F(RefillTest, ModeSwitchesShowAndWordTheirObjects) {
+    Boot({.session = {.assetFolders = {engine::Build::SourceFolder() / "tests/assets/spare_offers"}}});
+    const struct {
+        bool interstitials, payToPlay, lives;
+        const char *shown, *wording;
+    } cases[] = {
+        {true, true, true, "Life Both Ads", "ui_pack_pro"},
+        {true, true, false, "Energy Both Ads", "ui_pack_premium"},
+        {true, false, true, "NotBoth Ads", "ui_pack_starter"},
+        {false, true, true, "Life NotBoth NoAds", "ui_pack_characters"},
+        {false, false, false, "NotBoth NoAds", "ui_pack_weapons"},
+    };
+    for (const auto& c : cases) {
+        GameParameters().EnableInterstitial.SetValue("EnableInterstitial", c.interstitials, false);
+        GameParameters().EnablePayToPlay.SetValue("EnablePayToPlay", c.payToPlay, false);
+        GameParameters().EnableLifeSystem.SetValue("EnableLifeSystem", c.lives, false);
+        const engine::Object& root = engine::Instantiate(engine::Content::Template("templates/spare_offers:switches"));
+        Game().Frames(2);
+        std::string shown;
+        for (const engine::Object* child : root.Children()) {
+            if (child->IsActive()) shown += (shown.empty() ? "" : " ") + child->Name();
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_THAT(root.GetComponent<VeskLib::TranslateText>()->Text(), testing::HasSubstr(c.wording));
+    }
 }
 
 TEST_F(RefillTest, WithoutPayToPlayThereIsNoCounter) {

@@ -52,6 +52,7 @@ bool DailyDeal::IsBought() const {
 void DailyDeal::BuyDeal() {
     if (DealSaveData* record = Record()) record->Taken = true;
     if (IsWeapon()) Get<WeaponManager>()->UnlockWeapon(m_weaponType);
+    OnDealBought();
 }
 
 void DailyDealsList::OnLoaded() {

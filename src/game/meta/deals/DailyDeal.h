@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "framework/core/collections/SerializableDictionary.h"
 #include "framework/core/registry/SettingsSingleton.h"
 #include "game/combat/weapons/WeaponType.h"
@@ -17,6 +18,9 @@ public:
     const std::string& DealId() const { return m_dealId; }
     DailyDealType DealType() const { return m_dealType; }
     bool CanBeSameAsYesterday() const { return m_canBeSameAsYesterday; }
+    /// Coins, before the world's multiplier.
+    int Quantity() const { return m_quantity; }
+    game::WeaponType WeaponType() const { return m_weaponType; }
     /// A fraction. On a pack of coins it is only shown.
     float GetDiscount() const { return m_discount; }
 
@@ -32,8 +36,11 @@ public:
     DealSaveData* Record() const;
     /// A weapon that the player came by in another way counts as bought.
     bool IsBought() const;
-    /// Marks it as taken and unlocks its weapon. The caller takes the gems and pays a pack's coins.
+    /// Marks it as taken and unlocks its weapon. The caller takes the gems.
     void BuyDeal();
+
+    /// The slot that shows a pack pays its coins on this.
+    engine::Event<> OnDealBought;
 
 private:
     bool IsWeapon() const { return m_dealType == DailyDealType::WEAPON; }
@@ -41,7 +48,7 @@ private:
     DailyDealType m_dealType = DailyDealType::SOFT_CURRENCY;
     bool m_canBeSameAsYesterday = false;
     float m_discount = 0;
-    WeaponType m_weaponType = WeaponType::RIFLE;
+    game::WeaponType m_weaponType = game::WeaponType::RIFLE;
     // Of a pack of coins.
     std::string m_translationKey;
     engine::Ref<engine::Sprite> m_customIcon;

@@ -33,6 +33,9 @@ public:
 
 class AchievementList : public VeskLib::SettingsSingleton<AchievementList> {
 public:
+    /// None for an id that is not in the list.
+    const MissionDefinition* GetAchievementDefinition(const std::string& id) const;
+
     std::vector<MissionDefinition> AchievementsDefinitions;
 
     DESCRIBE(AchievementList, (), AchievementsDefinitions)

@@ -21,8 +21,13 @@ void DailyDealSlot::Start() {
 }
 
 void DailyDealSlot::Setup(DailyDeal& deal) {
-    if (!m_deal) m_priceColorDefault = m_priceText->color;
+    if (m_deal) {
+        m_deal->OnDealBought.RemoveAll(this);
+    } else {
+        m_priceColorDefault = m_priceText->color;
+    }
     m_deal = &deal;
+    m_deal->OnDealBought.Add(this, &DailyDealSlot::OnDealBought);
     Refresh();
 }
 
@@ -54,6 +59,9 @@ void DailyDealSlot::OnClick() {
 
     Inventory().RemoveMoney(HardCurrency(), static_cast<float>(m_price));
     m_deal->BuyDeal();
+}
+
+void DailyDealSlot::OnDealBought() {
     if (m_deal->DealType() == DailyDealType::SOFT_CURRENCY) PayCoins();
     m_onBoughtEvent();
 }

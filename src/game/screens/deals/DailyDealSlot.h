@@ -28,6 +28,7 @@ public:
 
 private:
     void Start() override;
+    void OnDealBought();
     void PayCoins();
     void RefreshPriceColor();
 

@@ -7,6 +7,7 @@
 #include "game/meta/energy/EnergyManager.h"
 #include "game/meta/energy/LifeManager.h"
 #include "game/screens/start/StartButton.h"
+#include "game/world/worlds/WorldManager.h"
 
 namespace game {
 
@@ -45,7 +46,8 @@ void RefillPopup::RefreshDescription() {
 }
 
 void RefillPopup::CloseAndPlay() {
-    Get<StartButton>()->StartLevel();
+    // The coming level may belong to a world that the player has yet to fly to.
+    if (!Get<WorldManager>()->WorldToJoin()) Get<StartButton>()->StartLevel();
     UIView()->Hide();
 }
 

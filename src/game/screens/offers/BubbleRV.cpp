@@ -4,8 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/CornerGradient.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/LinearGradient.h"
 #include "engine/canvas/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/services/rewards/CurrencyFXUI.h"
@@ -39,6 +39,13 @@ void BubbleRV::Dismiss() {
 void BubbleRV::Awake() {
     InitSingleton(this);
     m_originalScale = m_bubble->LocalScale();
+
+    // After a victory the lobby has offers of its own, across which the bubble would drift.
+    using VeskLib::EGameState;
+    const auto onEnterLobby = [this](EGameState, EGameState from) {
+        if (from == EGameState::GAMEOVER) TryShow(RewardType::SOFT_CURRENCY);
+    };
+    GameStateManager()->RegisterOnEnterState(EGameState::LOBBY, {this, onEnterLobby});
 }
 
 void BubbleRV::TryShow(RewardType rewardType, int overrideAmount, bool forceShow) {
@@ -80,7 +87,10 @@ void BubbleRV::OnShow() {
     m_rewardIcon->sprite = definition.Sprite;
     m_rewardSmallIcon->sprite = definition.SmallSprite;
     m_amountPanel->SetActive(definition.DisplayAmount);
-    m_cornerGradient->gradient = {{{0, definition.Bottom}, {1, definition.Top}}};
+    m_cornerGradient->topLeft = definition.TopLeft;
+    m_cornerGradient->topRight = definition.TopRight;
+    m_cornerGradient->bottomLeft = definition.BottomLeft;
+    m_cornerGradient->bottomRight = definition.BottomRight;
     for (const RewardDefinition& other : m_rewardDefinitions) {
         if (other.BackgroundFX) other.BackgroundFX->Owner().SetActive(other.BackgroundFX == definition.BackgroundFX);
     }

@@ -7,8 +7,8 @@
 #include "framework/ui/views/UIBehaviour.h"
 
 namespace engine {
+class CornerGradient;
 class Image;
-class LinearGradient;
 class ParticleSystem;
 class Sprite;
 class Text;
@@ -34,10 +34,11 @@ public:
         engine::Ref<engine::ParticleSystem> BackgroundFX;  // optional
         VeskLib::GameParameterReference<float> Cooldown, FirstCooldown;
         VeskLib::GameParameterReference<int> LevelRequired;
-        engine::Color Top = engine::kWhite, Bottom = engine::kWhite;
+        engine::Color TopLeft = engine::kWhite, TopRight = engine::kWhite;
+        engine::Color BottomLeft = engine::kBlack, BottomRight = engine::kBlack;
 
         DESCRIBE(RewardDefinition, (), Sprite, SmallSprite, DisplayAmount, BackgroundFX, Cooldown, FirstCooldown,
-                 LevelRequired, Top, Bottom)
+                 LevelRequired, TopLeft, TopRight, BottomLeft, BottomRight)
     };
 
     /// `TryShow` and `Hide` of the singleton, if there is one.
@@ -61,7 +62,7 @@ private:
     engine::Ref<engine::Object> m_amountPanel;
     engine::Ref<engine::Text> m_rewardText;
     engine::Ref<engine::Image> m_rewardIcon, m_rewardSmallIcon;
-    engine::Ref<engine::LinearGradient> m_cornerGradient;
+    engine::Ref<engine::CornerGradient> m_cornerGradient;
     engine::Ref<VeskLib::CurrencyFXUI> m_coinUIFX, m_gemUIFX;
     std::vector<RewardDefinition> m_rewardDefinitions;  // by `RewardType`
 

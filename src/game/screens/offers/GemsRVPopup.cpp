@@ -42,13 +42,14 @@ void GemsRVPopup::Awake() {
 
 void GemsRVPopup::Show() {
     m_oppoRoutine.Stop();
+    // The popup may stay hidden, and then runs no routines of its own.
+    if (IsOppo()) m_oppoRoutine = Relay::GameCtrl::inst().Run(OpenInterstitialShortly());
     if (SaveData().TotalFreeGemsRV >= GameParameters().MaxGemsRVBeforeRecharge) {
         return Get<IAPShopScreen>()->OpenShopAtSection(EShopSection::GEMS_PACKS);
     }
     UIView()->Show();
     m_isHidden = false;
     m_shownTime = Time::RealNow();
-    if (IsOppo()) m_oppoRoutine = Run(OpenInterstitialShortly());
 }
 
 void GemsRVPopup::Update() {

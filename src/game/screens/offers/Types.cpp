@@ -1,7 +1,7 @@
 #include "engine/assets/Reflect.h"
+#include "engine/canvas/CornerGradient.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
-#include "engine/canvas/LinearGradient.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "engine/particles/ParticleSystem.h"

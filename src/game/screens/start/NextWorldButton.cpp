@@ -6,7 +6,7 @@
 
 namespace game {
 
-void NextWorldButton::GoToNextWorld() {
+void NextWorldButton::StartNextWorld() {
     PlayerController& player = *Shortcuts::Get<PlayerController>();
     if (!player.PreventMove.HasToken()) player.StartExitWorldAnimation();  // not from inside an elevator
 }

@@ -11,7 +11,7 @@ namespace game {
 /// Stands in for the start button once a world is finished, and calls the helicopter.
 class NextWorldButton : public VeskLib::UIBehaviour {
 public:
-    void GoToNextWorld();
+    void StartNextWorld();
 
 private:
     void OnFullyShown() override;
@@ -19,7 +19,7 @@ private:
 
     engine::Ref<engine::ParticleSystem> m_startOutlines;
 
-    DESCRIBE(NextWorldButton, (VeskLib::UIBehaviour), m_startOutlines, GoToNextWorld)
+    DESCRIBE(NextWorldButton, (VeskLib::UIBehaviour), m_startOutlines, StartNextWorld)
 };
 
 }  // namespace game

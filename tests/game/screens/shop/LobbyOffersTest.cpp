@@ -1,4 +1,6 @@
 #include "OfferFixture.h"
+#include "engine/assets/Content.h"
+#include "engine/base/Build.h"
 #include "framework/services/notifications/NotificationManager.h"
 #include "game/combat/drone/DroneManager.h"
 #include "game/combat/drone/DroneModuleReward.h"
@@ -84,6 +86,30 @@ TEST_F(LobbyOffers, TheGaugeWaitsForItsLevelAndLeavesWithTheLobbyOrItsTimer) {
     Win();
     StartLevel();
     EXPECT_FALSE(IsShowing(kGauge));
+}
+
+TEST_F(LobbyOffers, TheFixedOfferPaysAtOnceOrRunsOut) {
+    Boot({.level = 1, .session = {.assetFolders = {engine::Build::SourceFolder() / "tests/assets/spare_offers"}}});
+    Win();
+    engine::Object& offer = engine::Instantiate(engine::Content::Template("templates/spare_offers:fixed_offer"));
+    VeskLib::UIView& view = *offer.GetComponent<VeskLib::UIView>();
+    const auto show = [&] {
+        Game().Frames(2);
+        offer.Find("Offer")->SetActive(true);
+        view.Show();
+        Game().Wait(1);
+    };
+    show();
+    const float before = Coins();
+    Tap("TakeOffer");
+    EXPECT_GT(Coins(), before);
+    EXPECT_EQ(Coins() - before, Get<LevelLogic>()->LastLevelCoinAmount());
+    EXPECT_FALSE(view.IsVisible());
+
+    show();
+    EXPECT_TRUE(view.IsVisible());
+    Game().Wait(GameParameters().EndLevelCoinMultiplierDuration);
+    EXPECT_FALSE(view.IsVisible());
 }
 
 TEST_F(LobbyOffers, PopupsComeOneAWinByPriorityAndTheQuestionsAreAskedOnce) {

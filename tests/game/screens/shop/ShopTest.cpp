@@ -1,5 +1,6 @@
 #include "OfferFixture.h"
 #include "engine/assets/Content.h"
+#include "engine/base/Build.h"
 #include "framework/services/rewards/CoinText.h"
 #include "game/screens/offers/BubbleRV.h"
 #include "game/screens/offers/FullscreenOrigin.h"
@@ -172,6 +173,42 @@ TEST_F(ShopTest, BubblesKeepTheirCooldownAndEachPaysItsOwnAmount) {
     BubbleRV::Offer(HARD_CURRENCY, BubbleRV::kComputedAmount, true);
     Game().Wait(10.5);
     EXPECT_FALSE(IsShowing("BubbleRV"));
+
+    BubbleRV::Offer(TANK, BubbleRV::kComputedAmount, true);
+    Watch("Bubble");
+    EXPECT_TRUE(Player().IsTankEquipped());
+    EXPECT_FALSE(IsShowing("BubbleRV"));
+}
+
+TEST_F(ShopTest, ABubbleGreetsThePlayerAfterADefeat) {
+    Boot({.level = 8, .session = {.parameters = {{"RVBubbleFirstCoinCooldown", "0"}}}});
+    StartLevel();
+    for (const auto state : {VeskLib::EGameState::GAMEOVER, VeskLib::EGameState::LOBBY}) {
+        EXPECT_FALSE(IsShowing("BubbleRV"));
+        GameStateManager()->SetState(state);
+        AwaitState(state);
+    }
+    EXPECT_TRUE(IsShowing("BubbleRV"));
+}
+
+TEST_F(ShopTest, ThePackManagerPlacesItsMerchantsByThePacksEarned) {
+    Boot({.level = 5, .session = {.assetFolders = {engine::Build::SourceFolder() / "tests/assets/spare_offers"}}});
+    const engine::Object& view = engine::Instantiate(engine::Content::Template("templates/spare_offers:pack_manager"));
+    const auto merchants = [&] {
+        Game().Wait(1.1);
+        return std::pair(view.Find("Premium")->IsActive(), view.Find("Pro")->IsActive());
+    };
+    const auto earn = [](const char* gift) {
+        auto& gifts = Relay::MyGameDataManager::inst();
+        while (!gifts.GiftUnlocked(gift)) gifts.SetMonsterData(gift);
+    };
+    EXPECT_EQ(merchants(), std::pair(false, false));
+    Game().MoveClock((GameParameters().StarterPackDurationHours + 1) * kHour);
+    EXPECT_EQ(merchants(), std::pair(true, false));
+    earn("xinshou");
+    EXPECT_EQ(merchants(), std::pair(false, true));
+    earn("chaozhilibao");
+    EXPECT_EQ(merchants(), std::pair(true, true));
 }
 
 }  // namespace
