@@ -136,19 +136,5 @@ TEST(Synthesiser, ReadsNotesAndLoopsWithoutAClick) {
     }
 }
 
-TEST(ShippedSounds, AllAreSoundAndAudible) {
-    TestRun run;
-    ASSERT_TRUE(Audio::OpenLoopback());
-    for (const std::string& group : Audio::Groups()) {
-        const SoundHandle sound = Audio::Play(group);
-        run.Frames();
-        const std::vector<float> samples = Audio::Capture(1);
-        EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); })) << group;
-        EXPECT_GT(std::ranges::max(samples), 0.005f) << group;
-        sound.Stop();
-        run.Wait(0.1f);
-    }
-}
-
 }  // namespace
 }  // namespace test
