@@ -4,6 +4,7 @@ set(STOCKADE_COMMON_HEADERS
     <boost/describe.hpp> <boost/mp11/algorithm.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # One precompiled header serves every layer above the engine, whose flags differ.
+# The target that owns it must have a source, hence the empty one.
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(precompiled PRIVATE common)
@@ -19,7 +20,7 @@ endfunction()
 # A static library of one folder. Further arguments are the libraries it stands on.
 function(stockade_library name folder)
     stockade_sources(sources ${folder})
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC common ${ARGN})
     if(name STREQUAL "engine")
         target_compile_options(engine PRIVATE $<$<CONFIG:Dev>:-O1>)
@@ -29,15 +30,8 @@ function(stockade_library name folder)
     endif()
 endfunction()
 
+# A command-line program. Further arguments are the libraries it stands on.
 function(stockade_program name sources)
-    foreach(source IN LISTS sources)
-        if(NOT EXISTS ${source} AND NOT EXISTS ${PROJECT_SOURCE_DIR}/${source})
-            return()
-        endif()
-    endforeach()
-    if(NOT sources)
-        return()
-    endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
 endfunction()

@@ -1,9 +1,9 @@
 #include "playtest/Session.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
+#include "engine/base/ParseNumber.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -22,17 +22,11 @@ using namespace engine;
 constexpr const char* kClockFile = "playtest-clock.txt";
 constexpr int kFramesHeldInATap = 3;
 
-template <class Number>
-bool ParsesAs(const std::string& text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 void SetPreference(const std::string& key, const std::string& value) {
-    if (int whole = 0; ParsesAs(value, whole)) {
-        Preferences::SetInt(key, whole);
-    } else if (float number = 0; ParsesAs(value, number)) {
-        Preferences::SetFloat(key, number);
+    if (const auto whole = ParseNumber<int>(value)) {
+        Preferences::SetInt(key, *whole);
+    } else if (const auto number = ParseNumber<float>(value)) {
+        Preferences::SetFloat(key, *number);
     } else {
         Preferences::SetString(key, value);
     }

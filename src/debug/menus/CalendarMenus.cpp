@@ -1,4 +1,5 @@
-#include "debug/menus/GameMenus.h"
+#include "debug/menus/CalendarMenus.h"
+
 #include "engine/base/StackTrace.h"
 #include "engine/gui/Layout.h"
 #include "engine/gui/Widgets.h"

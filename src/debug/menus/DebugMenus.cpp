@@ -1,6 +1,9 @@
 #include "debug/console/IngameLogDebugMenu.h"
+#include "debug/menus/CalendarMenus.h"
 #include "debug/menus/CameraDebug.h"
 #include "debug/menus/FrameworkMenus.h"
+#include "debug/menus/GameMenus.h"
+#include "debug/menus/SaveManagerDebugMenu.h"
 #include "debug/performance/PerformanceGUI.h"
 
 namespace debug {

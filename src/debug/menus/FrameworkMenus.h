@@ -5,16 +5,6 @@
 /// The pages that edit the framework's modules.
 namespace debug {
 
-/// A change of slot takes effect at the next start, because the managers keep the records that they found.
-class SaveManagerDebugMenu : public DebugMenu {
-public:
-    SaveManagerDebugMenu() : DebugMenu("Save", kTools) {}
-    void OnDebugGUI() override;
-
-private:
-    std::string m_newSlotName;
-};
-
 class AdManagerDebugMenu : public DebugMenu {
 public:
     AdManagerDebugMenu() : DebugMenu("Advertising", kTools) {}

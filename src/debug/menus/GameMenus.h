@@ -47,22 +47,4 @@ public:
     void OnDebugGUI() override;
 };
 
-class DailyRewardDebug : public GameMenu {
-public:
-    DailyRewardDebug() : GameMenu("Daily Rewards", kCheats) {}
-    void OnDebugGUI() override;
-};
-
-class MissionDebug : public GameMenu {
-public:
-    MissionDebug() : GameMenu("Daily Missions", kCheats) {}
-    void OnDebugGUI() override;
-};
-
-class DailyDealDebug : public GameMenu {
-public:
-    DailyDealDebug() : GameMenu("Daily Deals", kCheats) {}
-    void OnDebugGUI() override;
-};
-
 }  // namespace debug

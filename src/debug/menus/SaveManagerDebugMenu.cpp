@@ -1,4 +1,5 @@
-#include "debug/menus/FrameworkMenus.h"
+#include "debug/menus/SaveManagerDebugMenu.h"
+
 #include "engine/base/Strings.h"
 #include "engine/gui/Layout.h"
 #include "engine/scene/Application.h"

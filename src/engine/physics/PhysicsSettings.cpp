@@ -7,7 +7,7 @@
 namespace engine {
 
 const PhysicsSettings& PhysicsSettings::Current() {
-    return *Content::Load<PhysicsSettings>("settings/physics");
+    return *Content::Load<PhysicsSettings>("settings/PhysicsSettings");
 }
 
 int PhysicsSettings::Layer(const std::string& name) const {

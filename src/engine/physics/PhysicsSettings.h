@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Gravity, the names of the layers and which of them meet; the asset "settings/physics".
+/// Gravity, the names of the layers and which of them meet; the asset "settings/PhysicsSettings".
 class PhysicsSettings : public Asset {
 public:
     static const PhysicsSettings& Current();

@@ -10,12 +10,11 @@ void RegisterCanvasTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
+void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAnimationTypes(types);
     RegisterParticleTypes(types);
     RegisterCanvasTypes(types);
-    // One line a module.
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
 }

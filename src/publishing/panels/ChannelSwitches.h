@@ -14,7 +14,7 @@ class AuditSwitch : public engine::Component {
     DESCRIBE(AuditSwitch, (), adImg)
 };
 
-/// Shows a video icon, or a worded label in its place where the OPPO channel forbids the icon.
+/// Shows a video icon, or a worded label in its place on the channel that forbids the icon (`isOppoChanel`).
 class AuditSwitchRVdock : public engine::Component {
     void OnEnable() override;
 
@@ -23,7 +23,7 @@ class AuditSwitchRVdock : public engine::Component {
     DESCRIBE(AuditSwitchRVdock, (), adBg, adImg, adText)
 };
 
-/// The more-games button, which only the OPPO channel has.
+/// The more-games button, which shows only with `isOppoChanel`.
 class MoreGame : public engine::Component {
 public:
     static void OpenPage();

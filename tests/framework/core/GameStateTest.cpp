@@ -46,7 +46,7 @@ protected:
                 }};
     }
 
-    test::AppRun run{[] { engine::Content::Provide("settings/game_states.yaml", kSettings); }};
+    test::AppRun run{[] { engine::Content::Provide("settings/GameStateSettings.yaml", kSettings); }};
     GameStateManager& states = *Get<GameStateManager>();
     ScreenTransitionHandler& screen = *Get<ScreenTransitionHandler>();
     std::vector<std::string> notes;

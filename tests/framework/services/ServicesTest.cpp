@@ -19,7 +19,7 @@ using testing::StartsWith;
 class Services : public testing::Test {
 protected:
     static void ProvideSettings() {
-        engine::Content::Provide("settings/game_states.yaml", "type: GameStateSettings");
+        engine::Content::Provide("settings/GameStateSettings.yaml", "type: GameStateSettings");
         engine::Content::Provide("settings/LevelSettings.yaml", R"(
 type: LevelSettings
 LevelList: {Levels: [{m_levelTag: 0}, {m_levelTag: 1}, {m_levelTag: 2}, {m_levelTag: 3}, {m_levelTag: 4}]}

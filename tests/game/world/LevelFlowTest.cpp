@@ -120,7 +120,7 @@ TEST_F(LevelFlow, GoldComesBeforeGemsAndEachWaitsForItsCooldown) {
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(0, 0));
 }
 
-TEST_F(LevelFlow, AResultsInterstitialOpensOnceOnATimerForOppoAndOnLeavingElsewhere) {
+TEST_F(LevelFlow, AResultsInterstitialOpensOnceOnATimerOrOnLeavingByChannel) {
     Boot({.level = 2});
     std::vector<std::string> opened;
     Relay::LocalPlatform::Current().script.isAdAllowedAtLevel = [&](const std::string& name, int) {
@@ -130,7 +130,7 @@ TEST_F(LevelFlow, AResultsInterstitialOpensOnceOnATimerForOppoAndOnLeavingElsewh
     for (const bool isOppo : {true, false}) {
         Relay::GameTest::Switches().isOppoChanel = isOppo;
         for (const bool wins : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "OPPO " << isOppo << ", won " << wins);
+            SCOPED_TRACE(testing::Message() << "channel switch " << isOppo << ", won " << wins);
             opened.clear();
             GameStateManager()->SetState(INGAME);
             AwaitState(INGAME);

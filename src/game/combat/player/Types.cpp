@@ -26,7 +26,7 @@ namespace game {
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Add<PlayerController, PlayerMovement, PlayerAnimationCallback, KillZone, Tank, TankKillZone>();
     types.Add<PlayerSkin, PlayerSkinReference, PlayerSkinReplicator, PlayerSkinChestReward, PlayerColorHandler,
-              PlayerAppearanceReplicator, ObjectInUI>();
+              PlayerAppearanceReplicator>();
 }
 
 }  // namespace game

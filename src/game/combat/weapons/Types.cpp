@@ -30,7 +30,7 @@
 namespace game {
 
 void RegisterWeaponTypes(engine::TypeRegistry& types) {
-    types.Add<WeaponManager, WeaponHolder, WeaponStatPanel, WeaponSlotUnlockButton, EquipWeaponButton>();
+    types.Add<WeaponManager, WeaponHolder>();
     types.Add<Rifle, Shotgun, Uzi, Minigun, ElectricArcWeapon, RocketLauncher, GrenadeLauncher, QuadRocketLauncher>();
     types.Add<FlameThrower, FreezeThrower, ContinuousLaserWeapon>();
     types.Add<ConeSlasher, LightSaber, LightSaberBillboard>();

@@ -15,6 +15,7 @@
 #include "game/screens/inventory/GoldenWeaponButton.h"
 #include "game/screens/inventory/InventoryScrollView.h"
 #include "game/screens/inventory/InventoryTab.h"
+#include "game/screens/inventory/ObjectInUI.h"
 #include "game/screens/inventory/OpenInventoryButton.h"
 #include "game/screens/inventory/ResponsiveGridCellSize.h"
 #include "game/screens/inventory/SpawnOnInventoryTab.h"
@@ -25,7 +26,10 @@
 #include "game/screens/inventory/WeaponInventoryStatPanel.h"
 #include "game/screens/inventory/WeaponSlot.h"
 #include "game/screens/inventory/WeaponSlotPopup.h"
+#include "game/screens/inventory/WeaponSlotUnlockButton.h"
+#include "game/screens/inventory/WeaponStatPanel.h"
 #include "game/screens/inventory/WeaponUnlockInfo.h"
+#include "game/screens/trials/TryGunPopupButton.h"
 #include "game/screens/upgrades/DroneProgressBarWidget.h"
 
 namespace game {
@@ -35,6 +39,7 @@ void RegisterInventoryTypes(engine::TypeRegistry& types) {
               OpenInventoryButton>();
     types.Add<WeaponInventory, WeaponGridSlotProvider, WeaponSlot, WeaponSlotPopup, WeaponInventoryStatPanel,
               WeaponUnlockInfo, UpgradeWeaponButton, GoldenWeaponButton>();
+    types.Add<WeaponStatPanel, WeaponSlotUnlockButton, EquipWeaponButton, ObjectInUI>();
     types.Add<GoldGunAnimation, GoldAnimationWeaponParameter>();
     types.Add<DroneTab, DroneModuleGridSlotProvider, DroneModuleSlot, DroneModuleSlotPopup, DroneModuleStatPanel,
               EquipDroneModuleButton>();

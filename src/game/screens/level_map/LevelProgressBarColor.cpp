@@ -1,7 +1,7 @@
 #include "game/screens/level_map/LevelProgressBarColor.h"
 
 #include "engine/canvas/Image.h"
-#include "framework/services/levels/VLevelManager.h"
+#include "game/combat/crowd/ZombieGameLevel.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void LevelProgressBarColor::Awake() {
 }
 
 void LevelProgressBarColor::OnShow() {
-    const bool isBoss = VeskLib::LevelManager().CurrentLevel()->LevelTag().find("boss") != std::string::npos;
+    const bool isBoss = ZombieGameLevel::IsCurrentLevelBoss();
     for (std::size_t i = 0; i < m_images.size(); ++i) m_images[i]->color = isBoss ? m_bossColor : m_defaultColors[i];
 }
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Seconds after a result view shows. On the OPPO channel its interstitial opens then; elsewhere, when it is left.
+/// Seconds after a result view shows. With `isOppoChanel` its interstitial opens then; else when it is left.
 inline constexpr float kTimedPlaqueDelay = 1;
 
 /// Tells the publisher how the level of that number, counted from 1, has ended.

@@ -2,7 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 
-/// The physics layers of zombies, as `settings/physics` numbers them.
+/// The physics layers of zombies, as `settings/PhysicsSettings` numbers them.
 namespace game::LayerHelper {
 
 inline constexpr int ZOMBIE_LAYER = 6;

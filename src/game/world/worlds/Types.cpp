@@ -12,7 +12,7 @@
 
 namespace game {
 
-void RegisterWorldTypes(engine::TypeRegistry& types) {
+void RegisterWorldDefinitionTypes(engine::TypeRegistry& types) {
     types.Add<GameColorManager, SCameraFollower, WorldDefinition, WorldLevel, WorldList, WorldManager, WorldTheme,
               WorldThemeHandler>();
 }

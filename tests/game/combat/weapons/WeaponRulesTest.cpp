@@ -225,14 +225,14 @@ TEST_F(FiringRange, ASpotSellsItsWeaponAndOffersItAgainAfterASwitch) {
 }
 
 TEST_F(FiringRange, ASpotLendsItsWeaponForAVideoOnlyWhereTrialsAreOn) {
-    Content::Provide("uzi_spot.yaml", "{template: templates/weapons/spot, WeaponHolder: {m_weaponType: UZI}}");
+    Content::Provide("pistol_spot.yaml", "{template: templates/weapons/spot, WeaponHolder: {m_weaponType: UZI}}");
     GameParameters().EnableTryWeaponOnWeaponSpot.SetValue("EnableTryWeaponOnWeaponSpot", false, false);
-    Object& plain = Instantiate(Content::Template("uzi_spot"), {200, 0, 200}, kNoRotation);
+    Object& plain = Instantiate(Content::Template("pistol_spot"), {200, 0, 200}, kNoRotation);
     Game().Wait(3);
     EXPECT_FALSE(plain.FindDescendant("TryWeapon")->IsActiveSelf());
 
     GameParameters().EnableTryWeaponOnWeaponSpot.SetValue("EnableTryWeaponOnWeaponSpot", true, false);
-    Instantiate(Content::Template("uzi_spot"), kZero, kNoRotation);
+    Instantiate(Content::Template("pistol_spot"), kZero, kNoRotation);
     WalkTo(0, 0);
     Game().Wait(1);
     Tap("TryWeapon");
