@@ -1,14 +1,12 @@
 #include "Allocations.h"
 #include "Jam.h"
+#include "Siege.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/Shortcuts.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/crowd/ZombieSpawner.h"
-#include "game/combat/player/PlayerController.h"
 #include "game/world/barricades/Barricade.h"
-#include "game/world/level/LevelLogic.h"
-#include "game/world/navigation/Waypoint.h"
 #include "playtest/Session.h"
 
 namespace bench {
@@ -19,39 +17,12 @@ using namespace game;
 using Shortcuts::Get;
 
 constexpr double kSettlingSeconds = 12;
-constexpr float kSpacing = 0.8f;
-
-void BeginEndlessLevel(playtest::Session& session) {
-    VeskLib::VLevelManager& levels = Shortcuts::LevelManager();
-    levels.UnloadLevel();
-    levels.SetCurrentLevelIndex(1);  // the first has the intro
-    levels.LoadCurrentLevel();
-    session.WaitUntil([] { return Get<PlayerController>() && Scenes::Open().size() == 1; }, 60);
-    Get<LevelLogic>()->SetEnabled(false);
-    Shortcuts::GameStateManager()->SetState(VeskLib::EGameState::INGAME);
-    session.Wait(1);
-}
-
-/// Fills half-circles before the barricade, from the nearest outwards, with zombies that nothing kills.
-void Besiege(Barricade& barricade, std::int64_t count) {
-    CrowdController& crowd = *Get<CrowdController>();
-    crowd.BaseZombieHealth = 1e6f;
-    const Vec3 gate = barricade.OutsideWaypoint()->Position();
-    const Vec3 outwards = Normalized(Flat(gate - barricade.Position()));
-    for (float radius = kSpacing; count > 0; radius += kSpacing) {
-        for (float angle = -90; angle <= 90 && count > 0; angle += kSpacing / radius * kRadToDeg, --count) {
-            const Vec3 place = gate + AngleAxis(angle, kUp) * outwards * radius;
-            crowd.SpawnZombie(EZombieType::NORMAL, place, kNoRotation, &barricade);
-        }
-    }
-}
 
 /// One fixed step and one frame of the real game, undrawn: a crowd jammed at a barricade, and the player firing.
 void CrowdGame(benchmark::State& state) {
-    playtest::Session session({.parameters = {{"NormalZombieBarricadeDamage", "0"}}});
+    playtest::Session session;
+    ReachLobby(session, 1);
     BeginEndlessLevel(session);
-    PlayerController& player = *Get<PlayerController>();
-    player.IsImmortal.AddToken(&player);
     Besiege(*Scenes::FindFirst<ZombieSpawner>()->GetBarricade(), state.range(0));
     Time::SetScale(Time::kFixedStep / playtest::Session::kFrame);
     session.Wait(kSettlingSeconds);

@@ -1,5 +1,6 @@
 #include "engine/assets/Content.h"
 
+#include "engine/assets/LoadedAssets.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/base/RunLocal.h"
@@ -93,6 +94,10 @@ Object& Template(const std::string& path) {
         throw;
     }
     return root;
+}
+
+std::span<const std::unique_ptr<Asset>> LoadedAssets() {
+    return g_loaded->assets;
 }
 
 Asset& Adopt(std::unique_ptr<Asset> asset) {

@@ -1,6 +1,7 @@
 #include "engine/render/ModelAsset.h"
 
 #include "engine/assets/Content.h"
+#include "engine/assets/LoadedAssets.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelRecipe.h"
@@ -19,6 +20,14 @@ ModelAsset& ModelAsset::Sphere() {
 
 ModelAsset& ModelAsset::Quad() {
     return *Content::Load<ModelAsset>("models/basic:quad");
+}
+
+void ModelAsset::ReleaseLargeMeshes() {
+    constexpr std::size_t kLargeVertexCount = 3000;
+    for (const std::unique_ptr<Asset>& asset : Content::LoadedAssets()) {
+        auto* model = dynamic_cast<ModelAsset*>(asset.get());
+        if (model && model->m_mesh && model->m_mesh->vertices.size() >= kLargeVertexCount) model->m_mesh.reset();
+    }
 }
 
 Mesh& ModelAsset::GetMesh() const {

@@ -32,6 +32,10 @@ public:
     static ModelAsset& Sphere();
     static ModelAsset& Quad();
 
+    /// Frees the triangles of every large model, such as the scenery of a place that has been left. Those still in use
+    /// are made again when next drawn. Not to be called while a pass is being drawn.
+    static void ReleaseLargeMeshes();
+
     Mesh& GetMesh() const;
     const std::vector<Bone>& Bones() const;
     /// -1 when there is none of that name.

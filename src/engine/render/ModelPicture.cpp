@@ -15,6 +15,7 @@ unsigned ModelPicture::Upload() {
         outliner.SetFloat("_OutlineSize", outline);
         m_picture.emplace(Size()).mipmaps = true;
         Rendering::Blit(bare, *m_picture, outline > 0 ? &outliner : nullptr);
+        m_picture->ReleaseDepth();
     }
     return m_picture->Upload();
 }

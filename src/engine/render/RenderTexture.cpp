@@ -54,6 +54,11 @@ unsigned RenderTexture::Upload() {
     return Texture::Upload();
 }
 
+void RenderTexture::ReleaseDepth() {
+    const DrawTarget target(*this);  // GL detaches a deleted buffer only from the framebuffer that is bound
+    m_depth.Release();
+}
+
 void RenderTexture::MakeFramebuffers(unsigned texture) {
     const bool holdsDepth = Format() == TextureFormat::Depth;
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());

@@ -21,6 +21,9 @@ public:
     /// False at first, and again in a new GPU session.
     bool HasPicture() const { return m_framebuffer.Exists(); }
 
+    /// Halves the memory of a finished picture. What is drawn into it afterwards has no depth or stencil test.
+    void ReleaseDepth();
+
     unsigned Upload() override;
     /// The bottom row first. Needs a GPU session.
     std::vector<PackedColor> ReadPixels();

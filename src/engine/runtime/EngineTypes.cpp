@@ -1,5 +1,8 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/assets/Reflect.h"
+#include "engine/runtime/Rehearsal.h"
+
 namespace engine {
 
 // Each of these is defined in the Types.cpp of its module.
@@ -17,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
+    types.Add<Rehearsal>();
 }
 
 }  // namespace engine

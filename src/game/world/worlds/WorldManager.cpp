@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/ModelAsset.h"
 #include "framework/ui/themes/ThemeManager.h"
 #include "game/Shortcuts.h"
 #include "game/combat/drone/DroneManager.h"
@@ -134,6 +135,7 @@ void WorldManager::UnloadWorld() {
     // come.
     m_currentWorldInstance->Owner().SetActive(false);
     engine::Destroy(&m_currentWorldInstance->Owner());
+    engine::ModelAsset::ReleaseLargeMeshes();
 }
 
 void WorldManager::ApplyThemeSwitch() const {
