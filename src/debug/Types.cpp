@@ -4,6 +4,7 @@
 #include "debug/overlay/DebugManagerButton.h"
 #include "debug/performance/PerformanceGUI.h"
 #include "debug/performance/PerformanceSettings.h"
+#include "debug/simulator/SimulationZombie.h"
 #include "debug/simulator/SimulatorCharacter.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Reflect.h"

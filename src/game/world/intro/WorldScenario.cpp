@@ -16,7 +16,8 @@ using namespace Shortcuts;
 
 void WorldScenario::Start() {
     const bool isNewcomer = LevelManager().CurrentLevelIndex() == 0 && !FTUEManager::IsFinished();
-    isNewcomer ? StartScenario() : SkipScenario();
+    const bool hasViews = IsSingletonSet<VeskLib::UIViewManager>();  // a world may stand in a scene without any
+    isNewcomer&& hasViews ? StartScenario() : SkipScenario();
 }
 
 void WorldScenario::StartScenario() {
