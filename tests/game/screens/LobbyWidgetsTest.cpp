@@ -1,9 +1,12 @@
+#include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Build.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Haptics.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/screens/lobby/KillText.h"
+#include "game/screens/lobby/OpenURL.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -68,6 +71,12 @@ TEST_F(LobbyWidgetsTest, OnlyRunsOfIndirectKillsAreCheeredAndOnlyALongerRunInter
     const std::string high = messageAfter(20, &zombie);
     EXPECT_NE(high, low);
     EXPECT_EQ(messageAfter(13, &zombie), high);
+}
+
+TEST_F(LobbyWidgetsTest, ALinkOpensItsPage) {
+    Boot({.session = {.assetFolders = {Build::SourceFolder() / "tests/assets/link"}}});
+    Instantiate(Content::Template("templates/link")).GetComponent<OpenURL>()->OpenUrl();
+    EXPECT_THAT(Device::Current().OpenedUrls(), testing::ElementsAre("https://example.org/help"));
 }
 
 }  // namespace

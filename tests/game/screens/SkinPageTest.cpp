@@ -2,6 +2,8 @@
 #include "game/combat/skins/PlayerSkin.h"
 #include "game/combat/skins/PlayerSkinReference.h"
 #include "game/combat/weapons/WeaponManager.h"
+#include "game/meta/missions/MissionList.h"
+#include "game/meta/rewards/RewardSkin.h"
 #include "game/screens/skins/SkinTab.h"
 #include "support/GameFixture.h"
 
@@ -96,6 +98,21 @@ TEST_F(SkinPageTest, ThereAreEnoughLuckyChestsForEverySkinThatComesByChance) {
     }
     EXPECT_THAT(catalogue->RandomSkinsToUnlock, testing::Each(testing::Truly(PlayerSkin::IsUnlocked)));
     EXPECT_FALSE(catalogue->GetRandomUnlockableSkin());
+}
+
+TEST_F(SkinPageTest, NoMissionThatPaysASkinIsSkippedForAPlayerWhoOwnsEverything) {
+    Boot({.level = 5, .prepare = [](GameSaveData& save) {
+              for (const char* id : {"Z1-2", "Z1-3", "Z1-4", "Z1-5"}) save.SectionData[id].Unlocked = true;
+          }});
+    for (auto& [type, weapon] : SaveData().AllWeaponData) {
+        weapon.Unlocked = true;
+        weapon.Level = WeaponManager::kMaxLevel;
+    }
+    Game().Wait(1);
+    for (const MissionDefinition& mission : Content::Load<MissionList>("missions/story")->MissionDefinitions) {
+        const bool paysSkin = dynamic_cast<RewardSkin*>(mission.Reward.get());
+        EXPECT_TRUE(!paysSkin || mission.Type->CanStartQuest()) << mission.UniqueId;
+    }
 }
 
 }  // namespace

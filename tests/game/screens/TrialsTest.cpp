@@ -1,3 +1,4 @@
+#include "game/combat/weapons/WeaponHolder.h"
 #include "game/screens/trials/TryGunPopupButton.h"
 #include "game/screens/trials/TryTank.h"
 #include "game/world/level/LevelLogic.h"
@@ -9,6 +10,10 @@ namespace {
 using namespace engine;
 using namespace Shortcuts;
 using VeskLib::EGameState;
+
+void OwnEveryRoom(GameSaveData& save) {
+    for (const char* id : {"Z1-2", "Z1-3", "Z1-4", "Z1-5"}) save.SectionData[id].Unlocked = true;
+}
 
 class TrialsTest : public GameFixture {
 protected:
@@ -53,10 +58,7 @@ TEST_F(TrialsTest, AWeaponIsTriedKeptAndGivenBackWithoutBeingUnlocked) {
 }
 
 TEST_F(TrialsTest, TheParkedTankIsClaimedAndStaysAwayForItsCooldown) {
-    const auto ownEveryRoom = [](GameSaveData& save) {
-        for (const char* id : {"Z1-2", "Z1-3", "Z1-4", "Z1-5"}) save.SectionData[id].Unlocked = true;
-    };
-    Boot({.level = 5, .prepare = ownEveryRoom});
+    Boot({.level = 5, .prepare = OwnEveryRoom});
     Game().Wait(1);
     const Object& parked = Scenes::FindFirst<TryTank>()->Owner();
     Player().Teleport(parked.Position());
@@ -70,6 +72,19 @@ TEST_F(TrialsTest, TheParkedTankIsClaimedAndStaysAwayForItsCooldown) {
     Game().MoveClock(60);
     Game().Wait(1);
     EXPECT_TRUE(parked.Find("Parked")->IsActive());
+}
+
+TEST_F(TrialsTest, AStandLendsItsWeaponForTwoLevelsOrUntilARestart) {
+    Boot({.level = 5, .prepare = OwnEveryRoom});
+    Get<LevelLogic>()->SetEnabled(false);
+    Game().Wait(1);
+    Player().Teleport(Scenes::FindFirst<WeaponHolder>()->Position());
+    WatchVideo("WeaponSpot/TryWeapon");
+    EXPECT_EQ(SaveData().CurrentWeapon, WeaponType::SHOTGUN);
+    EXPECT_FALSE(StartAgain());
+    EXPECT_TRUE(StartAgain());
+    Restart();
+    EXPECT_EQ(Player().CurrentWeapon()->GetWeaponType(), WeaponType::RIFLE);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "game/Shortcuts.h"
 #include "game/screens/bonus/StartBonusLevelPopup.h"
 #include "game/screens/shop/IAPShopScreen.h"
-#include "game/world/arena/BonusLevelManager.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ ButtonFeedbackType BuyBonusLevelButton::GetFeedback() {
 }
 
 void BuyBonusLevelButton::StartBonusLevel() {
-    if (Get<BonusLevelManager>()->IsArenaLoaded()) return;
+    if (UIView()->IsHiding()) return;  // the popup would let nobody in
     if (!IsAffordable()) {
         UIView()->Hide();
         return Get<IAPShopScreen>()->OpenShopAtSection(EShopSection::GEMS_PACKS);

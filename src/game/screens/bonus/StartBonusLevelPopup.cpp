@@ -36,6 +36,7 @@ void StartBonusLevelPopup::StartBonusLevel() {
 }
 
 void StartBonusLevelPopup::StartRegularLevel() {
+    if (UIView()->IsHiding()) return;  // the choice has been made
     Get<LevelLogic>()->ForceSetLevelBonus(false);
     m_startButton->StartRegularLevel();
     UIView()->Hide();

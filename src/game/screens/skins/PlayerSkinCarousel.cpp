@@ -206,25 +206,28 @@ bool PlayerSkinCarousel::IsAtRest() const {
            std::abs(m_scrollRect->velocity.x) < kRestingSpeed && !m_moveTween.IsActive();
 }
 
-void PlayerSkinCarousel::SettleOn(const InstancedSkin& figure) {
+void PlayerSkinCarousel::FocusOnTransform(const Object& target, float speed) {
     m_scrollRect->velocity = Vec2(0);
-    m_skinHolder->SetAnchoredPosition(
-        Lerp(m_skinHolder->AnchoredPosition(), CentringPosition(figure), kSettleRate * Time::RealDelta()));
+    m_skinHolder->SetAnchoredPosition(Lerp(m_skinHolder->AnchoredPosition(), CentringPosition(target), Clamp01(speed)));
+}
+
+void PlayerSkinCarousel::SettleOn(const InstancedSkin& figure) {
+    FocusOnTransform(figure.Replicator->Owner(), kSettleRate * Time::RealDelta());
     if (figure.Skin == m_lastValidSkin || !PlayerSkin::IsUnlocked(figure.Skin)) return;
     Get<PlayerSkin>()->ApplySkin(SkinOf(figure));
     m_lastValidSkin = figure.Skin;
 }
 
-Vec2 PlayerSkinCarousel::CentringPosition(const InstancedSkin& figure) const {
+Vec2 PlayerSkinCarousel::CentringPosition(const Object& figure) const {
     const float middle = RectTransform::Of(m_scrollRect->Owner()).Size().x / 2;
-    return {middle - figure.Replicator->Owner().LocalPosition().x, m_skinHolder->AnchoredPosition().y};
+    return {middle - figure.LocalPosition().x, m_skinHolder->AnchoredPosition().y};
 }
 
 void PlayerSkinCarousel::MoveToTargetIndex(int index, bool instantaneous) {
     if (index < 0 || index >= int(m_instancedSkins.size())) return;
     m_scrollRect->velocity = Vec2(0);
     m_moveTween.Kill();
-    const Vec2 goal = CentringPosition(m_instancedSkins[std::size_t(index)]);
+    const Vec2 goal = CentringPosition(m_instancedSkins[std::size_t(index)].Replicator->Owner());
     m_moveTween = Tweens::MoveAnchored(*m_skinHolder, goal, instantaneous ? 0 : kMoveSeconds).RealTime();
 }
 

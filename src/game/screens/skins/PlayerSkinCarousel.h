@@ -31,6 +31,9 @@ public:
     /// An index beyond the row does nothing.
     void MoveToTargetIndex(int index, bool instantaneous);
     void OnArrowClicked(int direction) { MoveToTargetIndex(ClosestIndex() + direction, false); }
+    /// Stops the row, and pulls it that share of the way to where the figure is in the middle. 1 or more is a jump.
+    void FocusOnTransform(const engine::Object& target, float speed);
+    void UpdateSkinBonusText(EPlayerSkinType skin);
     void OpenVip();
     /// The trigger of a figure's pose.
     static const char* GetAnimProperty(EPlayerSkinType skin);
@@ -57,12 +60,11 @@ private:
     int ClosestIndex() const;
     void RefreshButtons(EPlayerSkinType skin);
     void MoveFocusTo(int index);
-    void UpdateSkinBonusText(EPlayerSkinType skin);
     void ShowName(EPlayerSkinType skin);
     bool IsAtRest() const;
     void SettleOn(const InstancedSkin& figure);
     /// The holder's anchored position that puts the figure in the middle.
-    engine::Vec2 CentringPosition(const InstancedSkin& figure) const;
+    engine::Vec2 CentringPosition(const engine::Object& figure) const;
     /// The skin that a figure wears.
     EPlayerSkinType SkinOf(const InstancedSkin& figure) const;
 

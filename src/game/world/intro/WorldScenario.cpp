@@ -21,7 +21,7 @@ void WorldScenario::Start() {
 }
 
 void WorldScenario::StartScenario() {
-    *s_isPlaying = true;
+    SetPlayingScenario(true);
     m_onScenarioStart();
     Get<InputBlocker>()->SetInputBlocked(true);
     Get<PlayerController>()->Teleport(m_startPoint->Position());
@@ -51,14 +51,14 @@ void WorldScenario::Update() {
 }
 
 void WorldScenario::OnScenarioEnd() {
-    *s_isPlaying = false;
+    SetPlayingScenario(false);
     Get<InputBlocker>()->SetInputBlocked(false);
     for (const std::string& view : m_hiddenViews) Get<VeskLib::UIViewManager>()->ShowView(view);
 }
 
 void WorldScenario::OnDestroy() {
     if (!m_currentWaypoint) return;
-    *s_isPlaying = false;
+    SetPlayingScenario(false);
     if (const auto blocker = Get<InputBlocker>()) blocker->SetInputBlocked(false);
 }
 

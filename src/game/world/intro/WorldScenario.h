@@ -29,6 +29,7 @@ private:
 class WorldScenario : public engine::Component {
 public:
     static bool IsPlayingScenario() { return *s_isPlaying; }
+    static void SetPlayingScenario(bool playing) { *s_isPlaying = playing; }
 
     void StartScenario();
     void SkipScenario() const { m_onScenarioSkip(); }

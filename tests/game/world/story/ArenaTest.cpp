@@ -5,6 +5,7 @@
 #include "game/screens/bonus/StartBonusLevelPopup.h"
 #include "game/world/arena/BonusLevelManager.h"
 #include "game/world/level/LevelLogic.h"
+#include "publishing/edition/GameTest.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -172,6 +173,18 @@ TEST_F(ArenaTest, TheStartCircleAsksFirstAndTheArenaMayBeRefused) {
     AwaitState(EGameState::INGAME);
     EXPECT_FALSE(Arena().IsArenaLoaded());
     EXPECT_GT(Get<LevelLogic>()->TotalZombies(), 0);
+}
+
+TEST_F(ArenaTest, TheInterstitialsOnTheWayOutHoldNobodyUp) {
+    Boot({.level = kBonusLevel, .session = {.parameters = {{"EnableInterstitialOnBonusLevelExit", "true"}}}});
+    Relay::GameTest::Switches().isOppoChanel = true;
+    Enter();
+    Game().Wait(1);
+    Arena().AddCoins(30);
+    Player().Die();
+    ClaimAndReturn();
+    EXPECT_EQ(Coins(), 30);
+    WalkTo(0, 1);
 }
 
 }  // namespace
