@@ -1,6 +1,7 @@
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/crowd/ZombieSpawner.h"
 #include "game/world/level/LevelLogic.h"
+#include "game/world/sections/Section.h"
 #include "game/world/worlds/WorldManager.h"
 #include "publishing/edition/GameTest.h"
 #include "publishing/local/LocalPlatform.h"
@@ -93,6 +94,16 @@ TEST_F(LevelFlow, ALevelThatLosesItsSpawnersStillEnds) {
     for (const auto& spawner : engine::Scenes::FindAll<ZombieSpawner>()) spawner->Owner().SetActive(false);
     KillUntil([] { return State() == VICTORY; });
     EXPECT_THAT(Game().TakeErrors(), Each("Zombie spawn impossible, spawner pool is empty"));
+}
+
+TEST_F(LevelFlow, ARoomThatClosesTheOnlyEntranceTakesOverTheAttack) {
+    Boot({.level = 72});
+    StartLevel();
+    const int total = Level().TotalZombies();
+    KillUntil([] { return Level().KilledZombies() >= 2; });
+    Section::Find("Z6-4")->UnlockSection();
+    KillUntil([] { return State() == VICTORY; });
+    EXPECT_EQ(Level().KilledZombies(), total);
 }
 
 TEST_F(LevelFlow, GoldComesBeforeGemsAndEachWaitsForItsCooldown) {

@@ -5,6 +5,7 @@
 #include "game/combat/skins/PlayerSkin.h"
 #include "game/screens/build/TrapSectionBuildView.h"
 #include "game/world/sections/Section.h"
+#include "game/world/sections/SectionUnlocker.h"
 #include "game/world/traps/FireTrap.h"
 #include "game/world/worlds/GameColorManager.h"
 #include "game/world/worlds/WorldManager.h"
@@ -43,10 +44,14 @@ TEST_F(Worlds, TheLastWinOfAWorldLeadsByHelicopterToTheNext) {
     EXPECT_FALSE(IsShowing("StartButton"));
 
     const engine::Ref<WorldLevel> oldWorld = Manager().CurrentWorldInstance();
+    // The step back to the helicopter ends in a build circle, and the recap's button is hit as early as can be.
+    const auto circle = engine::Scenes::FindFirst<SectionUnlocker>();
+    Player().Teleport(circle->Position() + engine::kForward * 2.5f);
     Tap("NextWorldButton/NextWorld");
     Await(
         "the recap", [] { return IsShowing("WorldRecap"); }, 30);
-    Game().Wait(1);
+    EXPECT_EQ(Section::Find(circle->SectionId())->CoinSpent(), 0);
+    Await("the recap's button", [] { return playtest::CanTap("FlyOn"); });
     Tap("FlyOn");
     Await(
         "the start button", [] { return playtest::CanTap("Start"); }, 30);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Json.h"
 #include "game/Shortcuts.h"
+#include "game/combat/crowd/CrowdController.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/world/arena/BonusLevelManager.h"
 #include "game/world/intro/WorldScenario.h"
@@ -46,11 +48,30 @@ bool IsLobbyOpen() {
     return HasPlayer() && !Bot::IsInLevel() && !WorldScenario::IsPlayingScenario() && FreeSpot();
 }
 
+bool IsOnStartCircle() {
+    constexpr float kReach = 1.6f;  // metres
+    const auto circle = Scenes::FindFirst<StartLevelTrigger>();
+    return circle && Length(OnGround(circle->Position()) - PlayerPlace()) < kReach;
+}
+
 /// Numbers of which one changes whenever the game gets on.
 std::vector<double> Progress() {
     if (!HasPlayer()) return {};
     return {static_cast<double>(State()), static_cast<double>(LevelManager().CurrentLevelIndex()),
             static_cast<double>(SaveData().KillCount), Inventory().GetMoney(MainCurrency())};
+}
+
+/// The few zombies that keep a level from ending, and where they are.
+std::string Stragglers() {
+    constexpr int kFew = 9;
+    std::string text;
+    if (!HasPlayer() || Get<CrowdController>()->Zombies().Count() > kFew) return text;
+    for (const ZombieInfo& zombie : Get<CrowdController>()->Zombies()) {
+        const auto place = OnGround(zombie.Position());
+        text += fmt::format("; a {} zombie is at {:.1f} {:.1f}, heading for {}", EnumName(zombie.ZombieType), place.x,
+                            place.y, zombie.Target ? zombie.Target->Name() : "nothing");
+    }
+    return text;
 }
 
 }  // namespace
@@ -101,14 +122,17 @@ void Bot::Step() {
 void Bot::Act() {
     if (IsLobbyOpen()) {
         m_fighter.reset();
-        return m_session.SimulatedSeconds() < m_freeSince + kLookAround ? m_hands.Wait(kGlance) : UseLobby();
+        if (m_session.SimulatedSeconds() >= m_freeSince + kLookAround) return UseLobby();
+        // A level that ended there would be followed by the next at once.
+        if (IsOnStartCircle()) m_hands.StepOffCircles();
+        return m_hands.Wait(kGlance);
     }
     HasPlayer() && State() == EGameState::INGAME&& FreeSpot() ? Fight() : LeaveView();
     m_freeSince = m_session.SimulatedSeconds();
 }
 
 void Bot::Fight() {
-    if (!m_fighter) m_fighter.emplace();
+    if (!m_fighter || m_fighter->IsOutdated()) m_fighter.emplace();
     const Vec2 place = m_fighter->ChoosePlace();
     for (int frame = 0; frame < kFramesToReact; ++frame) m_hands.Steer(place);
 }
@@ -119,8 +143,6 @@ void Bot::LeaveView() {
     if (CanTap("Revive")) {
         m_hands.Tap("Revive");
         ++tally.revives;
-    } else if (CanTap("EnterArena")) {
-        m_hands.Tap("EnterArena");
     } else {
         m_hands.Dismiss();
     }
@@ -128,7 +150,10 @@ void Bot::LeaveView() {
 
 void Bot::UseLobby() {
     if (GatherCoins(m_hands) || RepairBarricade(m_hands)) return;
-    if (m_spending == Spending::Sensible && (OpenChest(m_hands) || ClaimReward(m_hands) || Shop())) return;
+    if (m_spending == Spending::Sensible &&
+        (OpenChest(m_hands) || ClaimReward(m_hands) || EquipBestModule(m_hands) || Shop()))
+        return;
+    if (!CanTap("Start") && !CanTap("NextWorld")) m_hands.StepOffCircles();
     for (const char* button : {"NextWorld", "Start"}) {
         if (!CanTap(button)) continue;
         m_hands.Tap(button);
@@ -151,14 +176,16 @@ bool Bot::Shop() {
     return false;
 }
 
-/// There is no way into a level. Either a merchant's sheet is up, or the tutorial wants a step or a purchase.
+/// There is no way into a level: the tutorial wants a step or a purchase.
 void Bot::FollowTutorial() {
     m_hands.Wait(kLookAround);
     if (!IsLobbyOpen() || CanTap("Start") || CanTap("NextWorld")) return;
     if (m_spending == Spending::Frugal && !FTUEManager::HasTag(FTUETag::kBoughtUpgrade) && Shop()) return;
     if (Get<PlayerController>()->PreventMove.HasToken()) return;
     const auto circle = Scenes::FindFirst<StartLevelTrigger>();
-    if (circle) m_hands.GoTo(OnGround(circle->Position()), [] { return CanTap("Start") || CanTap("NextWorld"); });
+    const auto isLetIn = [] { return CanTap("Start") || CanTap("NextWorld") || !IsLobbyOpen(); };
+    if (circle) m_hands.GoTo(OnGround(circle->Position()), isLetIn);
+    m_hands.Await("a way into the level", isLetIn);
 }
 
 void Bot::CheckProgress() {
@@ -167,8 +194,8 @@ void Bot::CheckProgress() {
         m_progressTime = m_session.SimulatedSeconds();
         m_lastTrouble.clear();
     } else if (m_session.SimulatedSeconds() > m_progressTime + kPatience) {
-        throw Failure(fmt::format("the bot is stuck{}{}; it sees {}", m_lastTrouble.empty() ? "" : ": ", m_lastTrouble,
-                                  WriteJson(DescribeState(m_session))));
+        throw Failure(fmt::format("the bot is stuck{}{}{}; it sees {}", m_lastTrouble.empty() ? "" : ": ",
+                                  m_lastTrouble, Stragglers(), WriteJson(DescribeState(m_session))));
     }
 }
 

@@ -1,11 +1,19 @@
 #include "playtest/bot/Chores.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/assets/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/Shortcuts.h"
+#include "game/combat/drone/DroneManager.h"
 #include "game/meta/daily_reward/DailyRewardManager.h"
 #include "game/meta/missions/AchievementManager.h"
 #include "game/meta/missions/MissionManager.h"
 #include "game/screens/daily_reward/DailyRewardSlot.h"
+#include "game/screens/missions/MissionRows.h"
 #include "game/world/barricades/Barricade.h"
 #include "game/world/barricades/BarricadeManager.h"
 #include "game/world/pickups/CoinObject.h"
@@ -21,6 +29,7 @@ using namespace engine;
 using namespace game;
 using namespace game::Shortcuts;
 
+constexpr double kOpeningSeconds = 0.5;
 constexpr double kPayoutSeconds = 2;
 
 bool OpenFromMenu(Hands& hands, const std::string& entry) {
@@ -40,7 +49,12 @@ bool ClaimDailyReward(Hands& hands) {
 
 bool ClaimRow(Hands& hands, const std::string& entry) {
     if (!OpenFromMenu(hands, entry)) return false;
-    hands.Tap("Collect");
+    hands.Wait(kOpeningSeconds);
+    for (const auto& row : Scenes::FindAll<MissionRow>()) {
+        if (!row->CollectButton().IsActive()) continue;
+        hands.Tap(&row->CollectButton());
+        break;
+    }
     return true;
 }
 
@@ -96,6 +110,34 @@ bool ClaimReward(Hands& hands) {
         (Get<AchievementManager>()->HasFinishedAchievementsWaiting() && ClaimRow(hands, "OpenAchievements"));
     if (claimed) hands.Wait(kPayoutSeconds);
     return claimed;
+}
+
+bool EquipBestModule(Hands& hands) {
+    if (!SaveData().DroneData.IsUnlocked || !HasInventory()) return false;
+    const auto rank = [](EDroneModuleType type) {
+        return static_cast<int>(Get<DroneManager>()->GetDroneModuleRarity(type)) +
+               SaveData().DroneModulesData[type].Level;
+    };
+    EDroneModuleType best = SaveData().DroneData.EquippedModule;
+    for (const auto& [type, module] : SaveData().DroneModulesData) {
+        if (module.Quantity > 0 && rank(type) > rank(best)) best = type;
+    }
+    if (best == SaveData().DroneData.EquippedModule) return false;
+    PickFromInventory(hands, "DroneTab", fmt::format("Module_{}", EnumName(best)));
+    hands.Tap("Equip");
+    return true;
+}
+
+bool HasInventory() {
+    return std::ranges::count(SaveData().AllWeaponData | std::views::values, true, &WeaponData::Unlocked) > 1;
+}
+
+void PickFromInventory(Hands& hands, const std::string& tab, const std::string& slot) {
+    hands.StepOffCircles();
+    hands.Tap("OpenInventory");
+    hands.Tap(tab);
+    hands.Await(slot, [&] { return Scenes::Find(slot).Get() != nullptr; });
+    hands.Tap(Scenes::Find(slot));
 }
 
 }  // namespace playtest

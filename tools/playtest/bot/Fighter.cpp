@@ -13,6 +13,8 @@
 #include "game/world/barricades/Barricade.h"
 #include "game/world/barricades/BarricadeManager.h"
 #include "game/world/elevator/ElevatorTrigger.h"
+#include "game/world/navigation/Navigation.h"
+#include "game/world/sections/SectionUnlockerTrigger.h"
 #include "playtest/Walking.h"
 
 namespace playtest {
@@ -25,7 +27,7 @@ using Shortcuts::Get;
 // Metres.
 constexpr float kBiteReach = 1.9f;
 constexpr float kComfort = 4.5f;  // between the player and the nearest intruder, if the weapon reaches that far
-constexpr float kPostDepth = 1.5f;
+constexpr float kPostDepth = 2.5f;
 constexpr float kHazardReach = 1.7f;
 constexpr float kLongestRetreat = 14;
 
@@ -36,8 +38,13 @@ const ZombieRoster& Zombies() {
     return Get<CrowdController>()->Zombies();
 }
 
+Vec2 Behind(const Barricade& barricade, float depth) {
+    return OnGround(barricade.Position() - barricade.Owner().Forward() * depth);
+}
+
+/// Out of the reach of bombers, if the weapon allows.
 Vec2 PostAt(const Barricade& barricade) {
-    return OnGround(barricade.Position() - barricade.Owner().Forward() * kPostDepth);
+    return Behind(barricade, std::min(kPostDepth, Get<PlayerController>()->CurrentWeapon()->ShootRange / 3));
 }
 
 bool HasSpitters() {
@@ -54,15 +61,21 @@ void AddAcid(std::vector<Vec2>& places) {
 
 }  // namespace
 
-Fighter::Fighter() {
+Fighter::Fighter() : m_roomCount(Get<Navigation>()->Rooms().size()) {
     for (const auto& platform : Scenes::FindAll<ElevatorTrigger>()) m_hazards.push_back(OnGround(platform->Position()));
-    m_elevatorCount = m_hazards.size();
+    for (const auto& circle : Scenes::FindAll<SectionUnlockerTrigger>())
+        m_hazards.push_back(OnGround(circle->Position()));
+    m_fixedHazards = m_hazards.size();
+}
+
+bool Fighter::IsOutdated() const {
+    return m_roomCount != Get<Navigation>()->Rooms().size();
 }
 
 Vec2 Fighter::ChoosePlace() {
     // Looking for acid walks the whole scene, so it is done only while there may be some.
-    const bool hadAcid = m_hazards.size() > m_elevatorCount;
-    m_hazards.resize(m_elevatorCount);
+    const bool hadAcid = m_hazards.size() > m_fixedHazards;
+    m_hazards.resize(m_fixedHazards);
     if (hadAcid || HasSpitters()) AddAcid(m_hazards);
 
     const PlayerController& player = *Get<PlayerController>();
@@ -98,7 +111,7 @@ bool Fighter::IsHazard(Cell cell) const {
 }
 
 Floor::Field Fighter::DistanceToIntruders() const {
-    constexpr float kAtTheBreach = 5;  // metres outside it
+    constexpr float kAtTheBreach = 6;  // metres
     std::vector<Floor::Source> sources;
     for (const ZombieInfo& zombie : Zombies()) {
         if (zombie.WillDie) continue;
@@ -106,9 +119,9 @@ Floor::Field Fighter::DistanceToIntruders() const {
         if (!zombie.CurrentRooms.empty()) {
             sources.push_back({m_floor.NearestCell(place)});
         } else if (zombie.Barricade && zombie.Barricade->IsDestroyed()) {
-            const Vec2 post = PostAt(*zombie.Barricade);
-            const float distance = Length(place - post);
-            if (distance < kAtTheBreach + kPostDepth) sources.push_back({m_floor.NearestCell(post), distance});
+            const Vec2 breach = Behind(*zombie.Barricade, 1);
+            const float distance = Length(place - breach);
+            if (distance < kAtTheBreach) sources.push_back({m_floor.NearestCell(breach), distance});
         }
     }
     return m_floor.Spread(sources);

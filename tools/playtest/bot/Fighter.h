@@ -17,6 +17,8 @@ public:
 
     /// The place to head for until it is next asked.
     engine::Vec2 ChoosePlace();
+    /// A room has been built since it surveyed the floor.
+    bool IsOutdated() const;
 
 private:
     using Cell = Floor::Cell;
@@ -30,8 +32,9 @@ private:
     engine::Vec2 HeadForBest(const Floor::Field& ways, const Score& score) const;
 
     Floor m_floor;
-    std::vector<engine::Vec2> m_hazards;  // the elevators, then acid
-    std::size_t m_elevatorCount = 0;
+    std::size_t m_roomCount;
+    std::vector<engine::Vec2> m_hazards;  // elevators and build circles, then acid
+    std::size_t m_fixedHazards = 0;
     engine::Ref<game::Barricade> m_barricade;
 };
 

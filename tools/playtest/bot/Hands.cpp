@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/input/VirtualJoystick.h"
@@ -37,28 +40,36 @@ constexpr double kRideSeconds = 10;
 constexpr double kSettleSeconds = 0.15;
 
 /// The buttons that leave a view, the better first.
-constexpr std::string_view kWaysOut[] = {"Skip",  "Claim", "Collect", "Continue",   "FlyOn", "NoThanks",
-                                         "Later", "Stay",  "Close",   "BackToBase", "GiveUp"};
+constexpr std::string_view kWaysOut[] = {"Skip",     "EnterArena", "OpenChests", "Claim", "Collect",
+                                         "Continue", "FlyOn",      "NoThanks",   "Later", "Stay",
+                                         "Close",    "BackToBase", "GiveUp"};
 
 template <class Trigger>
 void AddPlaces(std::vector<Vec2>& places) {
     for (const Ref<Trigger>& trigger : Scenes::FindAll<Trigger>()) places.push_back(OnGround(trigger->Position()));
 }
 
-/// The ways from the player, with a toll on every circle but the one at `goal`.
-Floor::Field WaysFromPlayer(const Floor& floor, Vec2 goal) {
+/// The places where something happens to a player who steps there.
+std::vector<Vec2> Circles() {
     std::vector<Vec2> circles;
     AddPlaces<game::FloorCircle>(circles);
     AddPlaces<game::SectionUnlockerTrigger>(circles);
     AddPlaces<game::StartLevelTrigger>(circles);
     AddPlaces<game::ElevatorTrigger>(circles);
     AddPlaces<game::TryTank>(circles);
+    return circles;
+}
+
+bool Touches(const std::vector<Vec2>& circles, Vec2 place) {
+    return std::ranges::any_of(circles, [place](Vec2 circle) { return Length(circle - place) < kCircleReach; });
+}
+
+/// The ways from the player, with a toll on every circle but the one at `goal`.
+Floor::Field WaysFromPlayer(const Floor& floor, Vec2 goal) {
+    std::vector<Vec2> circles = Circles();
     std::erase_if(circles, [goal](Vec2 circle) { return Length(circle - goal) < 1; });
     return floor.Spread({{floor.NearestCell(PlayerPlace())}}, [&](Floor::Cell cell, float) {
-        const auto isNear = [place = floor.PlaceOf(cell)](Vec2 circle) {
-            return Length(circle - place) < kCircleReach;
-        };
-        return std::ranges::any_of(circles, isNear) ? kCircleToll : 0;
+        return Touches(circles, floor.PlaceOf(cell)) ? kCircleToll : 0;
     });
 }
 
@@ -117,6 +128,17 @@ void Hands::GoTo(Vec2 place, const Condition& isThere) {
     throw Interruption(fmt::format("there is no way to {:.1f} {:.1f}", place.x, place.y));
 }
 
+void Hands::StepOffCircles() {
+    const std::vector<Vec2> circles = Circles();
+    if (!Touches(circles, PlayerPlace())) return;
+    const Floor floor;
+    const Floor::Field ways = WaysFromPlayer(floor, PlayerPlace());
+    const auto walkToClear = [&](Floor::Cell cell) {
+        return Touches(circles, floor.PlaceOf(cell)) ? Floor::kFar : ways.distance[cell];
+    };
+    Follow(floor.WayTo(std::ranges::min(std::views::iota(0, floor.CellCount()), {}, walkToClear), ways), {});
+}
+
 void Hands::Ride(const Object& elevator) {
     constexpr double kWalkOutSeconds = 1.5;
     const game::PlayerController& player = *Get<game::PlayerController>();
@@ -149,7 +171,24 @@ bool Hands::CanTap(const Object& button) {
     return PointOf(&button).has_value();
 }
 
+void Hands::ScrollTo(Object& element) {
+    constexpr int kMostDrags = 20;
+    constexpr float kDragLength = 0.3f;  // of the list's height
+    constexpr double kDragSeconds = 0.6, kCoastSeconds = 0.5;
+    const auto list = element.GetComponentInParent<ScrollView>();
+    for (int drag = 0; list && drag < kMostDrags; ++drag) {
+        Wait(kCoastSeconds);
+        if (!element.IsActive() || CanTap(element)) return;
+        const Rect window = RectTransform::Of(list->Owner()).ScreenRect();
+        const Vec2 way = window.Center() - RectTransform::Of(element).ScreenRect().Center();
+        const Vec2 end = window.Center() + ClampLength(way, window.size.y * kDragLength);
+        m_session.Drag(window.Center() / Screen::Size(), end / Screen::Size(), kDragSeconds);
+    }
+}
+
 void Hands::Tap(Ref<Object> button) {
+    LetGo();
+    ScrollTo(*button);
     std::optional<Vec2> point;
     Await(button->Path(), [&] {
         const std::optional<Vec2> before = std::exchange(point, PointOf(button.Get()));

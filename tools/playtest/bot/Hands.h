@@ -34,10 +34,12 @@ public:
     /// Walks through the lobby round whatever is in the way, by elevator if need be, and keeps out of other circles.
     /// It stops early once `isThere` holds. Throws Interruption when it can't go on.
     void GoTo(engine::Vec2 place, const Condition& isThere = {});
+    /// A merchant's sheet hides the lobby's lower buttons for as long as the player stands in its circle.
+    void StepOffCircles();
 
     /// Whether a tap would reach that button and be answered.
     static bool CanTap(const engine::Object& button);
-    /// These wait for the button to appear and to come to rest.
+    /// These wait for the button to appear and to come to rest; the first also scrolls to it.
     void Tap(engine::Ref<engine::Object> button);
     void Tap(const std::string& element);
     /// Takes the way out of the topmost view that costs nothing and plays no video; false when it sees none.
@@ -45,6 +47,7 @@ public:
 
 private:
     void Follow(const std::vector<engine::Vec2>& way, const Condition& isThere);
+    void ScrollTo(engine::Object& element);
     void Ride(const engine::Object& elevator);
 
     Session& m_session;

@@ -1,5 +1,7 @@
 #include "playtest/bot/Shopping.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/Reflect.h"
@@ -24,6 +26,7 @@
 #include "game/world/upgrades/UpgradeSystem.h"
 #include "game/world/worlds/WorldManager.h"
 #include "playtest/Walking.h"
+#include "playtest/bot/Chores.h"
 #include "playtest/bot/Hands.h"
 
 namespace playtest {
@@ -36,6 +39,7 @@ using Offers = std::vector<Offer>;
 
 constexpr float kRoomAppeal = 1.5f;
 constexpr float kDefenceAppeal = 0.9f;
+constexpr float kWeaponLevelAppeal = 2;
 constexpr float kModuleAppeal = 0.6f;
 /// By `EUpgradeType`.
 constexpr float kUpgradeAppeal[] = {1.3f, 1.2f, 1, 0.6f, 0.8f, 0.5f};
@@ -149,6 +153,19 @@ void AddWeapons(Offers& offers) {
     }
 }
 
+void AddWeaponLevel(Offers& offers) {
+    const WeaponType type = SaveData().CurrentWeapon;
+    const WeaponData& weapon = SaveData().AllWeaponData[type];
+    if (!weapon.Unlocked || weapon.Level >= WeaponManager::kMaxLevel || !HasInventory()) return;
+    const auto buy = [type, level = weapon.Level](Hands& hands) {
+        PickFromInventory(hands, "WeaponTab", fmt::format("Weapon_{}", EnumName(type)));
+        hands.Tap("Upgrade");
+        hands.Await("the weapon's level", [=] { return SaveData().AllWeaponData[type].Level > level; });
+    };
+    offers.push_back({fmt::format("{} level", EnumName(type)), Get<WeaponManager>()->GetUpgradeCost(type), false,
+                      kWeaponLevelAppeal, buy});
+}
+
 /// Only those for coins: gems are kept for weapons.
 void AddModules(Offers& offers) {
     const auto seller = Scenes::FindFirst<DroneModuleMerchantTrigger>();
@@ -175,7 +192,8 @@ bool Offer::IsAffordable() const {
 
 std::vector<Offer> OffersInLobby() {
     Offers offers;
-    for (const auto add : {AddRooms, AddPostsAndTraps, AddUpgrades, AddGuardLevels, AddWeapons, AddModules})
+    for (const auto add :
+         {AddRooms, AddPostsAndTraps, AddUpgrades, AddGuardLevels, AddWeapons, AddWeaponLevel, AddModules})
         add(offers);
     std::ranges::stable_sort(offers, {},
                              [](const Offer& offer) { return static_cast<float>(offer.price) / offer.appeal; });

@@ -170,6 +170,8 @@ public:
     // The flight to the next world: PlayerHelicopter.cpp.
 
     void StartExitWorldAnimation();
+    /// From then until the next world stands.
+    bool IsLeavingWorld() const { return m_isLeavingWorld; }
     void GoToNextWorldFromWorldRecapScreen();
     void OnHelicopterAttached();
     void OnHelicopterDeparted();
@@ -212,6 +214,7 @@ private:
     engine::Routine BoardHelicopter();
     engine::Routine SeeHelicopterOff();
     void ShowWorldRecap();
+    engine::Routine UnblockAfterTransition();
     void SwitchWorld();
     void FlyIn();
     void SpawnHelicopter();
@@ -275,6 +278,7 @@ private:
     bool m_weaponSpawnedDuringTank = false;
 
     engine::Ref<engine::Object> m_endWorldHelicopter;
+    bool m_isLeavingWorld = false;
 
     DESCRIBE(PlayerController, (), m_cameraHandler, m_characterVisual, m_weaponLeftTransform, m_weaponRightTransform,
              m_rotationSpeed, m_meleeRotationSpeed, m_tankRotationSpeed, m_moneyFX, m_bulletObstacleMask,

@@ -32,6 +32,7 @@ constexpr const char* kLobbyViews[] = {"HomeScreen", "OpenInventoryButton", "Ope
 }  // namespace
 
 void PlayerController::StartExitWorldAnimation() {
+    m_isLeavingWorld = true;
     DisableTank();
     DestroyShield();
     ReturnHealthBar();
@@ -71,6 +72,12 @@ void PlayerController::ShowWorldRecap() {
     RebindAnimator();
     const auto view = Get<UIViewManager>()->ShowView(kRecapView);
     view->Owner().GetComponent<WorldRecap>()->Setup(*m_endWorldHelicopter);
+    Run(UnblockAfterTransition());
+}
+
+/// The recap's button starts a transition of its own, which would be refused while this one shows.
+Routine PlayerController::UnblockAfterTransition() {
+    while (Get<ScreenTransitionHandler>()->IsVisible()) co_yield NextFrame();
     Get<InputBlocker>()->SetInputBlocked(false);
 }
 
@@ -87,6 +94,7 @@ void PlayerController::SwitchWorld() {
     Destroy(m_endWorldHelicopter);
     const auto worlds = Get<WorldManager>();
     worlds->SwitchToNewWorld(worlds->AboutToJoinWorld);
+    m_isLeavingWorld = false;
     Get<UIViewManager>()->HideView(kRecapView, true);
 }
 

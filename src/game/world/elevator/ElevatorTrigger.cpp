@@ -14,7 +14,7 @@ void ElevatorTrigger::SetTriggerEnabled(bool enabled) {
 }
 
 void ElevatorTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (!IsPlayer(other)) return;
+    if (!IsCustomer(other)) return;
     Owner().GetComponentInParent<Elevator>()->OnPlayerEnterElevator(*VeskLib::Get<PlayerController>());
 }
 

@@ -79,7 +79,10 @@ void LevelLogic::RegisterSpawner(ZombieSpawner* spawner) {
 void LevelLogic::UnregisterSpawner(ZombieSpawner* spawner) {
     if (VeskLib::ApplicationHelper::IsQuitting()) return;
     std::erase(m_activeSpawners, SpawnerShares::Spawner(spawner));
+    const bool hadShare = m_shares.ShareOf(spawner) > 0;
     m_shares.Remove(spawner);
+    // A room bought during a level can close the last entrance in use, and brings entrances that have no share yet.
+    if (hadShare && m_shares.IsEmpty()) m_shares.ShareOut(m_activeSpawners, m_totalZombies - m_spawnedZombies);
 }
 
 void LevelLogic::OnZombieKilled() {

@@ -23,6 +23,7 @@ public:
     /// What was left of its share goes to one of the others.
     void Remove(Spawner spawner);
     int ShareOf(Spawner spawner) const;
+    bool IsEmpty() const { return m_weightedSpawners.Count() == 0; }
 
 private:
     void Weigh(std::vector<Spawner>& spawners);

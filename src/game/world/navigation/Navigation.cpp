@@ -1,4 +1,5 @@
 #include "game/world/navigation/Navigation.h"
+#include "game/combat/crowd/CrowdController.h"
 
 #include <limits>
 
@@ -38,7 +39,10 @@ void Navigation::Awake() {
 }
 
 void Navigation::Update() {
-    if (m_isDirty) BakeNavigation();
+    if (!m_isDirty) return;
+    BakeNavigation();
+    // A room bought during a level may have had zombies in it before it had paths.
+    if (const auto crowd = VeskLib::Get<CrowdController>()) crowd->OnPlayerChangeRoom();
 }
 
 void Navigation::RegisterWaypoint(Waypoint& waypoint) {

@@ -55,7 +55,7 @@ bool ManualSectionUnlocker::CanSwitchTrap() const {
 }
 
 void ManualSectionUnlocker::OnTriggerEnter(Collider& other) {
-    if (!m_section || !IsPlayer(other) || (m_section->Unlocked() && !CanSwitchTrap())) return;
+    if (!m_section || !IsCustomer(other) || (m_section->Unlocked() && !CanSwitchTrap())) return;
     BubbleRV::Offer(BubbleRV::RewardType::SOFT_CURRENCY);
     BuildView()->Open(Position(), m_section, m_sectionUiNameKey);
 }

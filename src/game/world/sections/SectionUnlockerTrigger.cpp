@@ -19,13 +19,13 @@ void SectionUnlockerTrigger::Awake() {
 }
 
 void SectionUnlockerTrigger::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other)) return;
+    if (!IsCustomer(other)) return;
     m_timeInTrigger = 0;
     BubbleRV::Offer(BubbleRV::RewardType::SOFT_CURRENCY);
 }
 
 void SectionUnlockerTrigger::OnTriggerStay(Collider& other) {
-    if (!IsPlayer(other) || Time::Scale() <= 0 || m_sectionUnlocker->IsHidden()) return;
+    if (!IsCustomer(other) || Time::Scale() <= 0 || m_sectionUnlocker->IsHidden()) return;
     m_sectionUnlocker->OnCharacterInTrigger(m_timeInTrigger);
     m_timeInTrigger += Time::Delta() * kTimeWeight * Shortcuts::GameParameters().UnlockSpeedFactor;
 }

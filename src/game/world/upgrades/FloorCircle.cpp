@@ -41,7 +41,7 @@ void FloorCircle::OnReset() {
 }
 
 void FloorCircle::OnTriggerEnter(Collider& other) {
-    if (!m_isEnabled || !IsPlayer(other)) return;
+    if (!m_isEnabled || !IsCustomer(other)) return;
     OnPlayerEnter();
     if (CanUse()) m_circleImage->color = m_circleColorEntered;
 }

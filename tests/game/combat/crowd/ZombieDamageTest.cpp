@@ -103,9 +103,10 @@ TEST_F(ZombieDamageTest, OnABonusLevelEveryKillCountsButOnlyTreasureZombiesPay) 
 TEST_F(ZombieDamageTest, BlastsChainAndANestedOneSparesNoVictim) {
     BeginEmptyLevel();
     Crowd().BaseZombieHealth = 0.1f;
+    const float reach = GameParameters().KamikazeExplosionRadius;
     const Ref<ZombieInfo> bomber = Place(kField, EZombieType::KAMIKAZE);
-    const Ref<ZombieInfo> next = Place(kField + kRight * 2.8f, EZombieType::KAMIKAZE);
-    const Ref<ZombieInfo> beyond = Place(kField + kRight * 5.0f);
+    const Ref<ZombieInfo> next = Place(kField + kRight * (reach - 0.2f), EZombieType::KAMIKAZE);
+    const Ref<ZombieInfo> beyond = Place(kField + kRight * (reach + 2));
     Place(kField + kForward * 0.8f, EZombieType::FROZEN);
     for (int i = 0; i < 12; ++i) Place(kField + AngleAxis(30.0f * float(i), kUp) * kForward * 1.8f);
     Game().Wait(0.1);
