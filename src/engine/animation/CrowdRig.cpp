@@ -17,10 +17,6 @@ constexpr float kReach = 1.4f;
 
 }  // namespace
 
-void CrowdRig::LoadAll(const std::string& file) {
-    for (const Node& entry : Content::Document(file).Entries()) Content::Load<CrowdRig>(file + ':' + entry.Key());
-}
-
 void CrowdRig::OnLoaded() {
     if (!model || clips.empty()) throw ContentError(Path() + ": a crowd rig needs a model and a clip");
 

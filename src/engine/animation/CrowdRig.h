@@ -20,9 +20,6 @@ class CrowdRig : public Asset, public Drawable {
 public:
     static constexpr float kFramesPerSecond = 30;
 
-    /// Loads, and so bakes, every rig of a file, so that no figure's first appearance has to.
-    static void LoadAll(const std::string& file);
-
     /// An index out of range throws.
     const AnimationClip& Clip(int index) const { return *clips.at(static_cast<std::size_t>(index)); }
     /// The row of the texture, with a fraction, that holds a clip's pose after so many seconds of play.
