@@ -29,7 +29,8 @@ Jam::Jam(const benchmark::State& state) {
     const int columns = static_cast<int>(kLaneWidth / kStartSpacing) - 1;
     for (int i = 0; i < state.range(0); ++i) {
         const float x = (i % columns + 1) * kStartSpacing - kLaneWidth / 2 + random.Range(-0.02f, 0.02f);
-        starts.emplace_back(x, 0, -(i / columns + 1) * kStartSpacing);
+        const int row = i / columns + 1;
+        starts.emplace_back(x, 0, -row * kStartSpacing);
         velocities.push_back(kForward * kSpeed * random.Range(0.8f, 1.2f));
     }
     // Packed tight, the crowd is about two thirds as deep as it starts.

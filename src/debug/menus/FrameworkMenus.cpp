@@ -1,5 +1,7 @@
 #include "debug/menus/FrameworkMenus.h"
 
+#include <ranges>
+
 #include "debug/overlay/DebugManager.h"
 #include "engine/base/ParseNumber.h"
 #include "engine/gui/Layout.h"

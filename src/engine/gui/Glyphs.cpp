@@ -1,5 +1,7 @@
 #include "engine/gui/Glyphs.h"
 
+#include <utility>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 

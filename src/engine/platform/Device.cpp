@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include <utility>
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>

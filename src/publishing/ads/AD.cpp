@@ -1,5 +1,7 @@
 #include "publishing/ads/AD.h"
 
+#include <map>
+
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/scene/Scene.h"

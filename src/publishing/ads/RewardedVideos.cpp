@@ -8,6 +8,8 @@
 #include "publishing/tasks/GameTimer.h"
 #include "publishing/tasks/Task.h"
 
+#include <map>
+
 namespace Relay::AD {
 
 using namespace engine;

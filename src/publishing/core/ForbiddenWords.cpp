@@ -1,5 +1,9 @@
 #include "publishing/core/ForbiddenWords.h"
 
+#include <set>
+
+#include <ranges>
+
 #include "engine/assets/Content.h"
 #include "engine/base/RunLocal.h"
 #include "engine/base/Strings.h"

@@ -1,5 +1,7 @@
 #include "publishing/guide/GuideMask.h"
 
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasPainter.h"

@@ -1,5 +1,7 @@
 #include "game/world/arena/BonusLevelManager.h"
 
+#include <ranges>
+
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/core/camera/CameraShakeProfile.h"

@@ -27,12 +27,10 @@ void Schedule(DateTime time, const NotificationInfo& info) {
 /// Slots count through the hours of today, then those of tomorrow, and so on.
 DateTime TimeOfSlot(const std::vector<float>& hours, int slot) {
     const int perDay = static_cast<int>(hours.size());
+    const int day = slot / perDay;
     const float hour = hours[slot % perDay];
     const float wholeHours = std::trunc(hour);
-    return DateTime::Today()
-        .AddDays(slot / perDay)
-        .AddHours(wholeHours)
-        .AddMinutes(RoundToInt((hour - wholeHours) * 60));
+    return DateTime::Today().AddDays(day).AddHours(wholeHours).AddMinutes(RoundToInt((hour - wholeHours) * 60));
 }
 
 }  // namespace
