@@ -9,6 +9,32 @@
 namespace engine {
 namespace {
 
+// Forced inline: g++ takes a function that only prefetches for one without effects, and drops its calls.
+[[gnu::always_inline]] inline void Prefetch(const void* memory, std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t at = 0; at < bytes + kCacheLine; at += kCacheLine) {
+        __builtin_prefetch(static_cast<const char*>(memory) + at);
+    }
+}
+
+/// Calls `visit(agent, index)` for those that have a collider. Agents are sorted by place, so their components lie
+/// all over the heap, and a large crowd would spend its step waiting for memory. They are asked for ahead of time:
+/// first the collider, then what it points to.
+template <class Visit>
+void VisitAll(std::vector<CrowdAgent>& agents, Visit visit) {
+    constexpr std::size_t kAhead = 6, kTransformBytes = 144;
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        if (i + 2 * kAhead < agents.size()) {
+            if (const Collider* far = agents[i + 2 * kAhead].collider) Prefetch(far, sizeof(SphereCollider));
+            if (Collider* near = agents[i + kAhead].collider) {
+                Prefetch(near->Record().body, sizeof(RigidBody));
+                Prefetch(&near->Owner(), kTransformBytes);
+            }
+        }
+        if (agents[i].collider) visit(agents[i], static_cast<std::uint32_t>(i));
+    }
+}
+
 void ReadBody(CrowdAgent& agent, const PhysicsSettings& settings) {
     RigidBody& body = *agent.collider->Record().body;
     const Object& object = body.Owner();
@@ -62,11 +88,11 @@ void CrowdBodies::Step(const PhysicsSettings& settings, std::initializer_list<co
     if (m_agents.empty()) return;
 
     std::uint32_t obstacleLayers = 0;
-    for (CrowdAgent& agent : m_agents) {
+    VisitAll(m_agents, [&](CrowdAgent& agent, std::uint32_t) {
         ReadBody(agent, settings);
         m_layers |= agent.layerBit;
         obstacleLayers |= agent.collidesWith;
-    }
+    });
     m_solver.Begin(m_agents);
     for (const ColliderList* list : obstacles) {
         list->ForEach(m_solver.Reach(), obstacleLayers, [&](Collider& collider, const Convex& volume) {
@@ -75,20 +101,19 @@ void CrowdBodies::Step(const PhysicsSettings& settings, std::initializer_list<co
     }
     m_solver.Solve(m_agents);
 
-    for (std::uint32_t i = 0; i < m_agents.size(); ++i) {
-        m_agents[i].collider->Record().index = i;
-        WriteBody(m_agents[i]);
-    }
+    VisitAll(m_agents, [](const CrowdAgent& agent, std::uint32_t index) {
+        agent.collider->Record().index = index;
+        WriteBody(agent);
+    });
 }
 
 void CrowdBodies::Interpolate(float fraction) {
-    for (const CrowdAgent& agent : m_agents) {
-        if (!agent.collider) continue;
+    VisitAll(m_agents, [fraction](const CrowdAgent& agent, std::uint32_t) {
         RigidBody& body = *agent.collider->Record().body;
-        if (body.IsKinematic() || !body.IsInterpolated()) continue;
+        if (body.IsKinematic() || !body.IsInterpolated()) return;
         BodyPose& pose = body.Simulated().pose;
         if (!pose.AdoptIfMoved(body.Owner())) pose.Show(body.Owner(), fraction);
-    }
+    });
 }
 
 }  // namespace engine
