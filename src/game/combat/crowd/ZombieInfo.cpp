@@ -101,8 +101,9 @@ Vec3 ZombieInfo::GetHealthBarPosition() const {
 
 void ZombieInfo::Tint(engine::Color color) {
     // Each is a little paler or darker than its kind, so that a crowd reads as many bodies and not as one carpet.
-    constexpr float kComplexion = 0.3f;
-    const float paleness = kComplexion * (2 * RandomValue - 1);
+    constexpr float kDarkest = -0.2f;
+    constexpr float kPalest = 0.3f;
+    const float paleness = std::lerp(kDarkest, kPalest, RandomValue);
     color = Lerp(color, paleness > 0 ? engine::kWhite : engine::kBlack, std::abs(paleness));
     if (Figure) Figure->color = color;
     if (FallbackRenderer) FallbackRenderer->Properties().SetColor(kMainColor, color);
