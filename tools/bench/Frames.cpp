@@ -110,14 +110,18 @@ double ResidentMegabytes() {
 }
 
 /// The first world with a crowd at its barricade. The time is the median frame's; the counters give the worst frame
-/// of the steady fight, of the first blast, and of the first opening of each of a few views.
+/// of the first shots, of the steady fight, of the first blast, and of the first opening of a few views.
 void Frame(benchmark::State& state) {
-    constexpr int kSteadyFrames = 200;
+    constexpr int kSteadyFrames = 150, kVanguard = 10;
     playtest::Session session({.expectsShots = true});
     ReachLobby(session, 1, [&] { Draw(session); });
     BeginEndlessLevel(session);
-    BesiegeAll(state.range(0));
+    Draw(session);
+    BesiegeAll(kVanguard);
+    state.counters["worst_first_fight"] = Film(session, kSteadyFrames).Worst();
+    BesiegeAll(state.range(0) - kVanguard);
     session.Wait(kSettlingSeconds);
+    Draw(session);
 
     Reel steady;
     for (auto _ : state) {

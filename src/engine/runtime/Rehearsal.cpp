@@ -91,7 +91,7 @@ void Rehearsal::Awake() {
     for (Material* material : figureMaterials) add([=, this] { DrawModel(*figure, material, true); });
 
     Camera::OnWillDraw().Add(this, [this](Camera& camera) {
-        if (&camera.Owner() == &Owner()) Perform();
+        if (IsEnabled() && &camera.Owner() == &Owner()) Perform();
     });
 }
 

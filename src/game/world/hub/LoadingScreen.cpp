@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSettlingFrames = 4;    // keep the long frames round a load out of the fades
 constexpr float kMinimumSeconds = 2;  // for remote values to arrive
+constexpr float kFadeInSeconds = 0.3f;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ Routine LoadingScreen::LoadGameScene() {
             Owner().GetComponent<VeskLib::GameParameterABApplier>()->SetEnabled(false);
             load->allowActivation = true;
         }
+        m_rehearsal->SetEnabled(waited > kFadeInSeconds && !load->allowActivation);
         co_yield NextFrame();
     }
 

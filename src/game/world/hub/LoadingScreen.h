@@ -14,8 +14,9 @@ class LoadingScreen : public engine::Component {
     engine::Routine LoadGameScene();
 
     engine::Ref<VeskLib::UIView> m_uiView;
+    engine::Ref<engine::Component> m_rehearsal;  // enabled for the wait alone, or it would make the fades stutter
 
-    DESCRIBE(LoadingScreen, (), m_uiView)
+    DESCRIBE(LoadingScreen, (), m_uiView, m_rehearsal)
 };
 
 }  // namespace game
