@@ -86,7 +86,9 @@ void SeeSectionOffer(Guide& guide) {
 void SeeOffersAndDefeat(Guide& guide) {
     constexpr double kDriftSeconds = 2;
     Override("TryWeaponAskFirstCooldown", 0);
-    guide.JumpTo(LevelManager().CurrentLevelIndex());
+    int level = LevelManager().CurrentLevelIndex();
+    while (LevelManager().GetLevelForIndex(level)->LevelTag() == "bonus") ++level;  // nobody is defeated in the arena
+    guide.JumpTo(level);
     guide.StartLevel();
     BubbleRV::Offer(BubbleRV::RewardType::HARD_CURRENCY, BubbleRV::kComputedAmount, true);
     guide.hands.Wait(kDriftSeconds);

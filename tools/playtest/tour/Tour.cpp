@@ -65,7 +65,9 @@ void Build(Guide& guide, bool postsAndTraps) {
 /// As the player finds it, built out, and in a fight. Answers its name.
 std::string VisitWorld(Guide& guide, int firstLevel, Kinds& seen) {
     constexpr double kCrowdSeconds = 9;
-    guide.JumpTo(firstLevel + kLevelsIntoWorld);
+    int level = firstLevel + kLevelsIntoWorld;
+    while (LevelManager().GetLevelForIndex(level)->LevelTag() == "bonus") ++level;
+    guide.JumpTo(level);
     const std::string name = "world-" + Get<WorldManager>()->CurrentWorldDefinition()->Name();
     guide.album.Take(name);
     Build(guide, false);
@@ -74,7 +76,7 @@ std::string VisitWorld(Guide& guide, int firstLevel, Kinds& seen) {
     StepOnNewKinds<UpgradeTrigger>(guide, seen);
     StepOnNewKinds<TreasureChestObject>(guide, seen);
 
-    guide.JumpTo(firstLevel + kLevelsIntoWorld);
+    guide.JumpTo(level);
     guide.album.Take(name + "-built");
     guide.StartLevel();
     guide.hands.Wait(kCrowdSeconds);
