@@ -37,7 +37,7 @@ std::string PlainDigits(std::string_view text) {
 }
 
 std::string WithCommas(std::string digits) {
-    for (std::size_t at = digits.size(); at > kGroupDigits;) digits.insert(at -= kGroupDigits, ",");
+    for (std::size_t at = digits.size(); at > kGroupDigits;) digits.insert(at -= kGroupDigits, 1, ',');
     return digits;
 }
 
