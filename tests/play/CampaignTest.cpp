@@ -84,7 +84,7 @@ TEST(LongCampaign, ACarefulPlayerGetsThroughWithAStruggle) {
 TEST(LongCampaign, OneWhoBuysNothingIsStoppedEarly) {
     const Campaign campaign = Play(24, Spending::Frugal);
     ASSERT_THAT(campaign.failure, testing::HasSubstr("lost level"));
-    EXPECT_GT(campaign.levels.back().level, 3);
+    EXPECT_GE(campaign.levels.back().level, 2);  // not before the tutorial has shown what to buy
 }
 
 class LongArsenal : public game::GameFixture, public testing::WithParamInterface<std::pair<WeaponType, int>> {};

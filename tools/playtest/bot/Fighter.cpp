@@ -47,6 +47,21 @@ Vec2 PostAt(const Barricade& barricade) {
     return Behind(barricade, std::min(kPostDepth, Get<PlayerController>()->CurrentWeapon()->ShootRange / 3));
 }
 
+/// Its post; but the last few attackers may stand behind the wall, and are seen only from up close and across.
+Vec2 FiringPlace(const Barricade& barricade) {
+    constexpr int kFew = 3;
+    constexpr float kAtThePlanks = 0.8f;
+    int count = 0;
+    std::optional<Vec2> attacker;
+    for (const ZombieInfo& zombie : Zombies()) {
+        if (zombie.Barricade.Get() != &barricade) continue;
+        if (++count > kFew) return PostAt(barricade);
+        if (zombie.ZombieState == ZombieInfo::EZombieState::ATTACK) attacker = OnGround(zombie.Position());
+    }
+    if (!attacker) return PostAt(barricade);
+    return Behind(barricade, kAtThePlanks) + Normalized(OnGround(barricade.Position()) - *attacker) / 2.0f;
+}
+
 bool HasSpitters() {
     for (const ZombieInfo& zombie : Zombies()) {
         if (zombie.ZombieState == ZombieInfo::EZombieState::SPIT) return true;
@@ -101,7 +116,7 @@ Vec2 Fighter::ChoosePlace() {
         });
     }
     ChooseBarricade(ways);
-    const Vec2 post = m_barricade ? PostAt(*m_barricade) : PlayerPlace();
+    const Vec2 post = m_barricade ? FiringPlace(*m_barricade) : PlayerPlace();
     return HeadForBest(ways, [&](Cell cell) { return -Length(m_floor.PlaceOf(cell) - post); });
 }
 
