@@ -1,3 +1,5 @@
+#include "game/combat/crowd/CrowdController.h"
+#include "game/screens/popups/PopupManager.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -16,6 +18,28 @@ TEST_F(MischiefTest, TheBackKeyDuringTheIntroAsksAQuestionThatCanBeAnswered) {
     Tap("Stay");
     Await(
         "the intro's end", [] { return !WorldScenario::IsPlayingScenario(); }, 30);
+}
+
+TEST_F(MischiefTest, APopupThatFallsDueAsTheHelicopterIsCalledWaitsForTheLanding) {
+    constexpr int kLastLevelOfTheFirstWorld = 9;
+    Boot({.level = kLastLevelOfTheFirstWorld});
+    StartLevel();
+    const auto isWon = [] {
+        for (ZombieInfo& zombie : Get<CrowdController>()->Zombies()) zombie.Hurt(zombie.MaxHealth + 1, &Player());
+        return State() == VeskLib::EGameState::VICTORY;
+    };
+    Await("the victory", isWon, 120);
+    Tap("Continue");
+    Await("the helicopter's button", [] { return playtest::CanTap("NextWorld"); });
+    Game().Tap("NextWorld");
+    ASSERT_TRUE(Player().IsLeavingWorld());
+    Get<PopupManager>()->ShowShortly("RateScreen");
+
+    Await(
+        "the recap's button", [] { return playtest::CanTap("FlyOn"); }, 30);
+    Tap("FlyOn");
+    Await(
+        "the popup", [] { return playtest::CanTap("RateScreen/Close"); }, 30);
 }
 
 }  // namespace
