@@ -1,5 +1,7 @@
 #include "game/world/plan/RoomGrid.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "engine/render/Bounds.h"
@@ -78,7 +80,7 @@ void RoomGrid::ReadMap(const Node& map) {
         if (letter == kOpenField) continue;
         const auto room =
             std::ranges::find(m_rooms, std::string(1, letter), [](const Room& r) { return r.text->Key(); });
-        if (room == m_rooms.end()) map.Fail(std::string("there is no room ") + letter);
+        if (room == m_rooms.end()) map.Fail(fmt::format("there is no room {}", letter));
         extents[room - m_rooms.begin()].Include(Bounds::Around(cell, Vec3(kCellSize / 2)));
         areas[room - m_rooms.begin()] += kCellSize * kCellSize;
     }
