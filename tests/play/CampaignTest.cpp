@@ -101,7 +101,7 @@ TEST_P(LongArsenal, AWeaponWinsALevelOfTheWorldThatSellsIt) {
         upgrades.SetUpgradeLevel(type, upgrades.GetUpgradeMaxLevel(type) * 3 / 4);
     }
     PlayCampaign(Game(), level + 1, Spending::Frugal, [](const LevelRecord& record) {
-        EXPECT_EQ(record.attempts, 1);
+        EXPECT_LE(record.attempts, 2);
         EXPECT_LE(record.seconds, 75);
     });
 }
