@@ -65,7 +65,10 @@ TEST(Coin, PaysOnceAndOnlyDuringPlay) {
     run.Wait(0.5f);
     EXPECT_EQ(Inventory().GetMoney(MainCurrency()), 0);
 
-    Get<GameStateSettings>()->StateTransition.clear();  // there are no views to swap
+    // There are no views to swap. The registered steps hold on to the definitions, so they stay and apply to nothing.
+    for (GameStateTransitionDefinition& transition : Get<GameStateSettings>()->StateTransition) {
+        transition.FromStates.clear();
+    }
     Get<GameStateManager>()->SetState(EGameState::INGAME);
     const engine::Object& fresh = run.Spawn(coin);
     run.Wait(0.5f);
