@@ -44,7 +44,8 @@ void Blast::Detonate(Vec3 position, float radius, const BulletInfo& info) const 
     ReturnToPoolVFX::Spawn(effect, center).Owner().SetLocalScale(effect.Owner().LocalScale() * radius / kEffectRadius);
     Audio::PlayAt(m_explosionSound, center);
     Haptics::Play(HapticKind::Selection);
-    m_shakeProfile->AddTrauma(1 - Distance(Get<PlayerController>()->Position(), position) / kShakeRange);
+    // Far from the player it must not take away the shake of a nearer blast.
+    m_shakeProfile->AddTrauma(Clamp01(1 - Distance(Get<PlayerController>()->Position(), position) / kShakeRange));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/core/camera/CameraShakeProfile.h"
 #include "framework/core/registry/Singleton.h"
+#include "game/combat/crowd/CrowdController.h"
 #include "game/combat/effects/ReturnToPoolVFX.h"
 #include "game/combat/projectiles/Pursuit.h"
 #include "game/combat/projectiles/Strikes.h"
@@ -63,14 +64,24 @@ void ThunderHammerBullet::Land(Vec3 heading) {
 Routine ThunderHammerBullet::StruckBolts() {
     // Records, not colliders: between two bolts a dead zombie's object may become a new zombie far away.
     std::array<ZombieRef, kMaxCandidates> candidates;
+    std::array<bool, kMaxCandidates> inCrowd{};
     const FoundColliders<kMaxCandidates> nearby(Convex::Sphere(Position(), m_boltsRadius), m_zombieLayerMask);
-    std::ranges::transform(nearby, candidates.begin(), ZombieOf);
+    const CrowdController& crowd = *Get<CrowdController>();
+    std::size_t found = 0;
+    for (const Collider* collider : nearby) {
+        candidates[found] = crowd.Find(*collider);
+        inCrowd[found] = candidates[found] != nullptr;
+        ++found;
+    }
 
-    for (std::size_t i = 0; i < candidates.size() && m_bulletInfo.Hits > 0; ++i) {
+    for (std::size_t i = 0; i < found && m_bulletInfo.Hits > 0; ++i) {
         ZombieInfo* zombie = candidates[i];
-        if (!zombie || zombie == m_target.Get() || zombie->WillDie) continue;
-        --m_bulletInfo.Hits;
-        StrikeBolt(*zombie, i % 2 == 0);
+        // Something else on the zombie layers takes a beat, as a bolt would; the dead and the doomed take none.
+        if (inCrowd[i] && (!ZombieInfo::IsAlive(zombie) || zombie == m_target.Get() || zombie->WillDie)) continue;
+        if (inCrowd[i]) {
+            --m_bulletInfo.Hits;
+            StrikeBolt(*zombie, i % 2 == 0);
+        }
         co_yield Seconds(Random().Range(kShortestPause, kLongestPause));
     }
     ReturnBullet();

@@ -29,10 +29,10 @@ void TankKillZone::Awake() {
 
 void TankKillZone::OnTriggerEnter(Collider& other) {
     if (m_playerMovement->Speed() <= kSlowestKillingSpeed || !LayerHelper::IsZombieLayer(other.Owner().Layer())) return;
+    m_playerMovement->SlowDown(kSpeedLostPerZombie);
     ZombieInfo* zombie = VeskLib::Get<CrowdController>()->Find(other);
     if (!ZombieInfo::IsAlive(zombie)) return;
 
-    m_playerMovement->SlowDown(kSpeedLostPerZombie);
     m_impactFX->Play();
     m_cameraShakeProfile->AddTrauma(kImpactTrauma);
     zombie->Hurt(zombie->MaxHealth + 1, m_tank);

@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
+#include "framework/core/camera/CameraShake.h"
+#include "framework/core/camera/CameraShakeProfile.h"
 #include "framework/core/time/PauseManager.h"
 #include "framework/parameters/ParameterValue.h"
 #include "game/combat/crowd/CrowdController.h"
@@ -152,6 +154,19 @@ TEST_F(FiringRange, LightningBranchesAndFrostSlowsWithoutHurting) {
     Game().Wait(1);
     const std::vector<float> thereAndBack{1 + 0.6f * 0.6f, 0.6f};
     EXPECT_THAT(HitsTaken(coil), Pointwise(FloatNear(0.01f), thereAndBack));
+}
+
+TEST_F(FiringRange, AFarBlastLeavesTheShakeOfANearerOne) {
+    const auto shakeOfBlasts = Content::Load<VeskLib::CameraShakeProfile>("shakes/weapons:blast");
+    PlaceDummies({{0, 3}});
+    Equip(ROCKET_LAUNCHER).Shoot(m_dummies, 1, 1);
+    Player().Teleport(kFiringLine - kForward * 40.0f);
+    for (int frame = 0; frame < 120 && m_dummies[0]->Health == kDummyHealth; ++frame) {
+        shakeOfBlasts->AddTrauma(1);  // as from something close by
+        Game().Frames();
+    }
+    ASSERT_LT(m_dummies[0]->Health, kDummyHealth);
+    EXPECT_GT(Get<VeskLib::CameraShake>()->Trauma(*shakeOfBlasts), 0.5f);
 }
 
 TEST_F(FiringRange, AKillCountsWhenItsShooterIsGone) {
