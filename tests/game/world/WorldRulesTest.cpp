@@ -27,6 +27,8 @@ constexpr LayerMask kStopsPlayer = LayerMask::Of(12, 13, 20);
 constexpr float kZombieRadius = 0.35f;
 constexpr float kPlayerRadius = 0.45f;
 constexpr float kStep = 0.5f;
+constexpr LayerMask kStopsShots = LayerMask::Of(12);
+constexpr float kBulletRadius = 0.3f;
 
 Object& World() {
     return Get<WorldManager>()->CurrentWorldInstance()->Owner();
@@ -100,6 +102,31 @@ void CheckPaths() {
     }
 }
 
+/// Whether a bullet from `from` reaches a zombie at `at` before a wall stops it.
+bool CanShoot(Vec3 from, Vec3 at) {
+    CastHit hit[1];
+    const float reach = Distance(from, at) - kZombieRadius - kBulletRadius;
+    return Physics::SphereCast(from + kUp, kBulletRadius, at - from, reach, kStopsShots, hit) == 0;
+}
+
+/// An attacker stops where it meets the barricade's trigger, and no wall may hide it there from a player who steps to
+/// the other side of the opening.
+void CheckAttackersCanBeShot(const Barricade& barricade) {
+    constexpr float kAtThePlanks = 0.75f;  // from the middle of the opening, outwards
+    constexpr float kAside = 1;
+    const Object& owner = barricade.Owner();
+    for (const auto& collider : owner.GetComponents<Collider>()) {
+        const auto trigger = collider.As<BoxCollider>();
+        if (!trigger || !trigger->IsTrigger()) continue;
+        const float end = trigger->Size().x / 2 + kZombieRadius;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 attacker = owner.TransformPoint({trigger->Center().x + side * end, 0, kAtThePlanks});
+            const Vec3 player = owner.TransformPoint({-side * kAside, 0, -kAside});
+            EXPECT_TRUE(CanShoot(player, attacker)) << "an attacker at " << attacker.x << ", " << attacker.z;
+        }
+    }
+}
+
 /// How far the slowest zombie gets before it is taken for stuck.
 float LongestWalk(const WorldDefinition& world) {
     const auto& p = GameParameters();
@@ -121,6 +148,7 @@ void CheckSpawners(const WorldDefinition& world) {
         EXPECT_TRUE(Touches(barricade.Owner(), attackPlace, kZombieRadius));
         EXPECT_FALSE(IsIndoors(attackPlace));
         EXPECT_TRUE(IsIndoors(barricade.OutsideWaypoint()->ConnectedWaypoint().at(0)->Position()));
+        CheckAttackersCanBeShot(barricade);
         for (int i = 0; i < 10; ++i) {
             const Vec3 start = spawner->PickSpawnPoint();
             ASSERT_GT(Distance(start, attackPlace), 10);
