@@ -62,7 +62,8 @@ void ThunderHammerBullet::Land(Vec3 heading) {
 }
 
 Routine ThunderHammerBullet::StruckBolts() {
-    // Records, not colliders: between two bolts a dead zombie's object may become a new zombie far away.
+    // Records, not colliders: between two bolts a dead zombie's object may become a new zombie far away. Whether a
+    // collider was in the crowd is noted at the scan, since a record that has gone since reads as empty.
     std::array<ZombieRef, kMaxCandidates> candidates;
     std::array<bool, kMaxCandidates> inCrowd{};
     const FoundColliders<kMaxCandidates> nearby(Convex::Sphere(Position(), m_boltsRadius), m_zombieLayerMask);
@@ -75,10 +76,10 @@ Routine ThunderHammerBullet::StruckBolts() {
     }
 
     for (std::size_t i = 0; i < found && m_bulletInfo.Hits > 0; ++i) {
-        ZombieInfo* zombie = candidates[i];
         // Something else on the zombie layers takes a beat, as a bolt would; the dead and the doomed take none.
-        if (inCrowd[i] && (!ZombieInfo::IsAlive(zombie) || zombie == m_target.Get() || zombie->WillDie)) continue;
         if (inCrowd[i]) {
+            ZombieInfo* zombie = candidates[i];
+            if (!ZombieInfo::IsAlive(zombie) || zombie == m_target.Get() || zombie->WillDie) continue;
             --m_bulletInfo.Hits;
             StrikeBolt(*zombie, i % 2 == 0);
         }
