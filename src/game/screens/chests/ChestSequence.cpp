@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/Shortcuts.h"
 #include "game/combat/skins/PlayerSkin.h"
+#include "game/world/hud/InputBlocker.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ Routine ChestSequence::OpenAfterPause() {
 
 void ChestSequence::OpenNext() {
     if (m_waiting.empty()) return Destroy(this);
+    if (InputBlocker::IsSequenceRunning()) return void(Run(OpenWhenFree()));
     Chest chest = std::move(m_waiting.front());
     m_waiting.pop_front();
     chest.contents.onClaimed = [self = Ref(this)] {
@@ -31,6 +33,12 @@ void ChestSequence::OpenNext() {
     };
     m_openScreen = chest.screen;
     m_openScreen->Show(std::move(chest.contents));
+}
+
+/// The helicopter may have been called since the chests were claimed: they open when it has landed.
+Routine ChestSequence::OpenWhenFree() {
+    while (InputBlocker::IsSequenceRunning()) co_yield NextFrame();
+    OpenNext();
 }
 
 void ChestSequence::Settle() {

@@ -6,8 +6,9 @@
 
 namespace game {
 
-/// Chests that the player has earned already, opened one after another; the component then removes itself.
-/// If the game is left meanwhile, all that remain are paid at once.
+/// Chests that the player has earned already, opened one after another; the component then removes itself. A chest
+/// waits for a scripted sequence to end, since its screen pauses the game. If the game is left meanwhile, all that
+/// remain are paid at once.
 class ChestSequence : public engine::Component {
 public:
     struct Chest {
@@ -20,6 +21,7 @@ public:
 private:
     engine::Routine OpenAfterPause();
     void OpenNext();
+    engine::Routine OpenWhenFree();
     void Settle();
 
     std::deque<Chest> m_waiting;

@@ -5,7 +5,6 @@
 #include "framework/services/rating/RatingManager.h"
 #include "framework/ui/views/UIViewManager.h"
 #include "game/Shortcuts.h"
-#include "game/combat/player/PlayerController.h"
 #include "game/world/hud/InputBlocker.h"
 #include "game/world/merchants/StarterPackMerchant.h"
 #include "publishing/gifts/Gifts.h"
@@ -29,11 +28,6 @@ bool IsDue(const Settings& popup) {
     const PopupSaveData& record = SaveData().PopupData[popup.UniqueId];
     const auto& cooldown = record.TodayAppearanceCount == 0 ? popup.FirstCooldown : popup.Cooldown;
     return !cooldown.Parameter() || (DateTime::Now() - record.LastAppearance).TotalMinutes() >= cooldown.GetValue();
-}
-
-/// A popup would pause the sequence, and lie under the input blocker that only the sequence's end lifts.
-bool IsSequenceRunning() {
-    return Get<InputBlocker>()->Owner().IsActive() || Get<PlayerController>()->IsLeavingWorld();
 }
 
 /// Lowest first. Equals keep their order, except that three are sorted by exchanges, which can swap equals.
@@ -71,7 +65,7 @@ void PopupManager::OfferPopup() {
 Routine PopupManager::ShowAfterPause(std::string viewName) {
     co_yield Seconds(kPauseSeconds);
     for (int frame = 0; frame < kPauseFrames; ++frame) co_yield NextFrame();
-    while (IsSequenceRunning()) co_yield NextFrame();
+    while (InputBlocker::IsSequenceRunning()) co_yield NextFrame();
     if (GameStateManager()->AboutToEnterState() == VeskLib::EGameState::LOBBY)
         Get<VeskLib::UIViewManager>()->ShowView(viewName);
 }

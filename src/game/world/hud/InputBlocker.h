@@ -11,6 +11,11 @@ class InputBlocker : public engine::Component {
 public:
     void SetInputBlocked(bool block) { Owner().SetActive(block); }
 
+    /// Whether a scripted sequence runs: touches are blocked, or the player is on the way to another world. A view
+    /// that pauses the game must wait for its end, or it would stop the sequence and lie under the blocker that only
+    /// the sequence's end lifts.
+    static bool IsSequenceRunning();
+
 private:
     void Awake() override {
         VeskLib::InitSingleton(this);

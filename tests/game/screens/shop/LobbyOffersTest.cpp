@@ -23,13 +23,13 @@ constexpr const char* kGauge = "EndLevelCoinMultiplierGauge";
 class LobbyOffers : public OfferFixture {
 protected:
     /// With chests whose amounts are certain: 600 coins and 60 gems in all from the reminder.
-    void BootForPopups(std::vector<std::pair<std::string, std::string>> parameters = {}) {
+    void BootForPopups(std::vector<std::pair<std::string, std::string>> parameters = {}, int level = 3) {
         parameters.insert(parameters.end(), {{"TreasureChestCoinRandomPercentage", "0"},
                                              {"TreasureChestGemRandomPercentage", "0"},
                                              {"NetworkReminderCoinRewardFormula", "600"},
                                              {"NetworkReminderGemRewardFormula", "60"},
                                              {"EnableBonusLevel", "false"}});
-        Boot({.level = 3,
+        Boot({.level = level,
               .prepare = [](GameSaveData& save) { save.SectionData["Z1-4"].Unlocked = true; },
               .session = {.parameters = parameters}});
     }
@@ -189,6 +189,28 @@ TEST_F(LobbyOffers, TheReminderGivesThreeChestsAndASkinEvenToAPlayerWhoLeavesHal
     EXPECT_EQ(Gems(), gems + 2 * kGems);
     EXPECT_EQ(RandomSkinsOwned(), 2);
     EXPECT_EQ(SaveData().NetworkReminderClaimCount, 2);
+}
+
+TEST_F(LobbyOffers, ChestsClaimedAsTheHelicopterIsCalledOpenAfterTheLanding) {
+    constexpr int kLastLevelOfTheFirstWorld = 9;
+    BootForPopups({{"NetworkReminderPackPopupLevelRequired", "0"}, {"NetworkReminderPackFirstCooldownMinutes", "0"}},
+                  kLastLevelOfTheFirstWorld);
+    Win();
+    const float coins = Coins();
+    Tap("OpenChests");
+    Game().Wait(0.8);
+    Tap("NextWorld");
+
+    Await(
+        "the recap's button", [] { return playtest::CanTap("FlyOn"); }, 30);
+    Tap("FlyOn");
+    Await(
+        "the first chest", [] { return playtest::CanTap("Collect"); }, 30);
+    EXPECT_EQ(Get<WorldManager>()->GetCurrentWorldIndex(), 1);
+    for (int chest = 0; chest < 3; ++chest) Tap("Collect");
+    EXPECT_EQ(Coins(), coins + 100 + 150 + 353);
+    Game().Wait(1);
+    EXPECT_TRUE(playtest::CanTap("Start"));
 }
 
 }  // namespace
