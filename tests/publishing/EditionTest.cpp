@@ -72,11 +72,23 @@ TEST(RemoteValues, ComeFromTheDataFolder) {
     EXPECT_EQ(VeskLib::Get<VeskLib::IRemoteValues>()->FindString("S_TEST"), "9");
 }
 
-TEST(ResetGameData, LeavesNothingBehindEvenThoughQuittingSaves) {
+TEST(ResetGameData, RemovesAllThatTheGameKeepsAndNothingElse) {
     test::AppRun run;
+    // The data folder is whatever the player names, so it may hold their own files.
+    ReplaceFile(run.DataFolder() / "notes.txt", "mine");
+    ReplaceFile(run.DataFolder() / "photos/cat.png", "mine");
     Preferences::SetInt("kept", 1);
+    SetAside("odd", "?");
+    ReplaceFile(run.DataFolder() / "preferences.json.new", "{");  // the draft of a write that was cut short
     GameTest::ResetGameData();
-    run.Restart([&] { EXPECT_TRUE(std::filesystem::is_empty(run.DataFolder())); });
+    run.Restart([&] {
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(run.DataFolder())) {
+            left.push_back(entry.path().filename().string());
+        }
+        EXPECT_THAT(left, UnorderedElementsAre("notes.txt", "photos"));
+        EXPECT_EQ(ReadFile(run.DataFolder() / "photos/cat.png"), "mine");
+    });
 }
 
 TEST(Gifts, VipIsEarnedByThreeVideosAndLapsesOnlyWhenItsRecordIsRead) {

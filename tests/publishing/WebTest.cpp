@@ -31,21 +31,28 @@ bool RunUntil(test::TestRun& run, const std::function<bool()>& condition) {
 TEST(Downloads, ResumeRestartOrLeaveTheFileAlone) {
     const struct {
         int headStatus, getStatus;
-        const char *body, *before, *after;
+        const char *range, *body, *before, *after;
         bool done;
     } cases[] = {
-        {200, 206, "456789", "0123", "0123456789", true},  {200, 200, "0123456789", "xxxx", "0123456789", true},
-        {200, 404, "no such file", "0123", "0123", false}, {200, 206, "45", "0123", "012345", false},
-        {404, 206, "456789", "0123", "0123", false},       {200, 500, "unasked", "0123456789", "0123456789", true},
+        {200, 206, "bytes 4-9/10", "456789", "0123", "0123456789", true},
+        {200, 200, "", "0123456789", "xxxx", "0123456789", true},
+        {200, 206, "bytes 0-9/10", "0123456789", "xxxx", "0123456789", true},
+        {200, 206, "bytes 2-9/10", "23456789", "0123", "0123", false},
+        {200, 206, "", "456789", "0123", "0123", false},
+        {200, 404, "", "no such file", "0123", "0123", false},
+        {200, 206, "bytes 4-5/10", "45", "0123", "012345", false},
+        {404, 206, "bytes 4-9/10", "456789", "0123", "0123", false},
+        {200, 500, "", "unasked", "0123456789", "0123456789", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(fmt::format("{} {} {}", c.getStatus, c.range, c.body));
         httplib::Server server;
         server.Get("/file", [&](const httplib::Request& request, httplib::Response& response) {
             const bool isHead = request.method == "HEAD";
             EXPECT_EQ(request.get_header_value("Range"), isHead ? "" : "bytes=4-10");
             const_cast<httplib::Request&>(request).ranges.clear();  // or the server would cut the body itself
             response.status = isHead ? c.headStatus : c.getStatus;
+            if (!isHead && *c.range) response.set_header("Content-Range", c.range);
             response.set_content(isHead ? "0123456789" : c.body, "text/plain");
         });
         const test::LoopbackServer host(server);

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::size_t kChunkSize = 1 << 16;
+constexpr std::string_view kDraftSuffix = ".new";
 
 class Descriptor {
 public:
@@ -84,7 +85,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code reportedByTheWrite;
     fs::create_directories(path.parent_path(), reportedByTheWrite);
-    const fs::path draft = path.string() + ".new";
+    const fs::path draft = path.string() + std::string(kDraftSuffix);
     try {
         WriteAndFlush(draft, bytes);
         DiskStep("replace", path, [&] { return rename(draft.c_str(), path.c_str()) == 0; });
@@ -102,12 +103,23 @@ void RemoveFile(const fs::path& path) {
 }
 
 fs::path SetAside(std::string_view name, std::string_view bytes) {
-    const fs::path folder = Device::Current().DataFolder() / "unreadable";
+    const fs::path folder = Device::Current().DataFolder() / kUnreadableFolderName;
     for (int number = 1;; ++number) {
         const fs::path path = folder / fmt::format("{}.{}", EscapeFileName(name), number);
         const auto kept = ReadFile(path);
         if (!kept) ReplaceFile(path, bytes);
         if (!kept || *kept == bytes) return path;
+    }
+}
+
+void RemoveStoredData() {
+    const fs::path& folder = Device::Current().DataFolder();
+    for (const std::string_view name : kStoredDataNames) {
+        for (const fs::path& path : {folder / name, folder / (std::string(name) + std::string(kDraftSuffix))}) {
+            std::error_code error;
+            fs::remove_all(path, error);  // a link goes, not what it points to
+            if (error) throw StorageError(fmt::format("can't remove {}: {}", path.string(), error.message()));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -7,6 +8,13 @@
 #include <string_view>
 
 namespace engine {
+
+/// The names of all that the game keeps in its data folder: its preferences, its save slots and what it set aside.
+/// Nothing else there is the game's, for the folder may be any that the player names.
+inline constexpr std::string_view kPreferencesFileName = "preferences.json";
+inline constexpr std::string_view kSavesFolderName = "saves";
+inline constexpr std::string_view kUnreadableFolderName = "unreadable";
+inline constexpr std::array kStoredDataNames = {kPreferencesFileName, kSavesFolderName, kUnreadableFolderName};
 
 /// Stored data could not be read or written. The message says which and why.
 class StorageError : public std::runtime_error {
@@ -27,6 +35,10 @@ void RemoveFile(const std::filesystem::path& path);
 /// Keeps bytes that made no sense in the data folder's "unreadable" folder, under a name that begins with `name`,
 /// and returns the file. The same bytes are kept once. Throws StorageError when they can't be kept.
 std::filesystem::path SetAside(std::string_view name, std::string_view bytes);
+
+/// Removes from the data folder all that the game keeps there, with any draft that a write left, and nothing else.
+/// Throws StorageError when something stays.
+void RemoveStoredData();
 
 /// Turns any text into the name of a file that can't leave its folder, and back.
 std::string EscapeFileName(std::string_view text);

@@ -13,14 +13,12 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFileName = "preferences.json";
-
 class PreferencesFile {
 public:
     PreferencesFile() {
         try {
             const auto text = ReadFile(m_path);
-            const Node root = text ? ParseJson(*text, kFileName) : Node();
+            const Node root = text ? ParseJson(*text, std::string(kPreferencesFileName)) : Node();
             for (const Node& entry : root.Entries()) entries[entry.Key()] = entry;
         } catch (const std::runtime_error& error) {
             Log::Error("Could not read the preferences, so the defaults hold: {}", error.what());
@@ -60,7 +58,7 @@ public:
     std::map<std::string, Node> entries;
 
 private:
-    std::filesystem::path m_path = Device::Current().DataFolder() / kFileName;
+    std::filesystem::path m_path = Device::Current().DataFolder() / kPreferencesFileName;
     bool m_holdsUnreadable = false;
 };
 

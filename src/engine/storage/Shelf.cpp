@@ -34,7 +34,7 @@ private:
 
     fs::path PathOf(const std::string& key) const { return m_folder / (EscapeFileName(key) + kExtension); }
 
-    fs::path m_folder = Device::Current().DataFolder() / "saves";
+    fs::path m_folder = Device::Current().DataFolder() / kSavesFolderName;
 };
 
 class PreferencesShelf final : public Shelf {

@@ -1,9 +1,9 @@
 #include "publishing/edition/GameTest.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "publishing/core/Texts.h"
 #include "publishing/edition/PublishingSettings.h"
@@ -34,8 +34,7 @@ Routine AskAgain() {
 
 void DeleteStoredData() {
     Preferences::DeleteAll();
-    const std::filesystem::directory_iterator folder(Device::Current().DataFolder());
-    for (const auto& entry : std::vector(begin(folder), end(folder))) std::filesystem::remove_all(entry);
+    RemoveStoredData();
 }
 
 }  // namespace

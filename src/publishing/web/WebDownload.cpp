@@ -31,6 +31,16 @@ WebRequest RequestRange(const std::string& url, std::uintmax_t from, std::uintma
     return WebRequest(url, {.headers = {{"Range", fmt::format("bytes={}-{}", from, to)}}});
 }
 
+/// Where the bytes of a reply belong in the file: from its start for the whole file, else where the part that a 206
+/// reply carries begins ("bytes 400-999/1000"). None for any other reply.
+std::optional<std::uintmax_t> StartOfBody(const WebRequest& request) {
+    constexpr std::string_view kUnit = "bytes ";
+    if (request.Status() == kWholeFile) return 0;
+    const std::string range = request.Header("Content-Range").value_or("");
+    if (request.Status() != kRequestedRange || !range.starts_with(kUnit)) return std::nullopt;
+    return ParseNumber<std::uintmax_t>(std::string_view(range).substr(kUnit.size(), range.find('-') - kUnit.size()));
+}
+
 Routine FetchRest(Downloader& download, std::uintmax_t length, std::uintmax_t total) {
     WebRequest request = RequestRange(download.url, length, total);
     std::ofstream file;
@@ -40,8 +50,10 @@ Routine FetchRest(Downloader& download, std::uintmax_t length, std::uintmax_t to
         request.Poll();
         if (request.Body().empty()) continue;  // until there is a body, the status may be a redirect's
         if (!file.is_open()) {
-            if (request.Status() != kWholeFile && request.Status() != kRequestedRange) co_return;
-            if (request.Status() == kWholeFile) length = 0;
+            // Bytes from anywhere but the file's end or its start would tear the file, so it then stays as it was.
+            const auto start = StartOfBody(request);
+            if (!start || (*start != length && *start != 0)) co_return;
+            length = *start;
             file.open(download.savePath, std::ios::binary | (length == 0 ? std::ios::trunc : std::ios::app));
         }
         const std::string bytes = request.TakeBody();

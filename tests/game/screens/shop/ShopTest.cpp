@@ -1,3 +1,5 @@
+#include <map>
+
 #include "OfferFixture.h"
 #include "engine/assets/Content.h"
 #include "engine/base/Build.h"
@@ -102,11 +104,17 @@ TEST_F(ShopTest, EveryGemButtonPaysItsAmountAndAllButTheSpecialOneStartAgain) {
         {"SpecialGems", 1, p.Lt2GemPack1Amount}, {"SmallGems", 2, p.GemPack1Amount},
         {"MediumGems", 2, p.GemPack2Amount},     {"HeapOfGems", 2, p.GemPack3Amount},
         {"BigGems", 5, p.GemPack4Amount},        {"SmallGems", 2, p.GemPack1Amount}};
+    std::map<std::string, float> paidPerVideo;
     for (const auto& [button, videos, gems] : buttons) {
         const float before = Gems();
         Watch(button, videos);
         EXPECT_EQ(Gems(), before + gems) << button;
+        paidPerVideo[button] = (Gems() - before) / static_cast<float>(videos);
     }
+    // The three that take two videos pay as their names say, and none of them as well as the big chest.
+    EXPECT_LT(paidPerVideo["SmallGems"], paidPerVideo["MediumGems"]);
+    EXPECT_LT(paidPerVideo["MediumGems"], paidPerVideo["HeapOfGems"]);
+    EXPECT_LT(paidPerVideo["HeapOfGems"], paidPerVideo["BigGems"]);
     Tap("SpecialGems");
     EXPECT_FALSE(IsShowing("VideoCard"));
 }
