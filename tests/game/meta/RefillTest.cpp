@@ -1,4 +1,6 @@
 #include "engine/assets/Content.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/platform/Screen.h"
 #include "framework/parameters/ParameterValue.h"
 #include "framework/ui/localisation/TranslateText.h"
 #include "game/meta/energy/EnergyManager.h"
@@ -12,9 +14,17 @@ namespace game {
 namespace {
 
 using namespace Shortcuts;
-using playtest::CanTap;
 
-using RefillTest = MetaFixture;
+class RefillTest : public MetaFixture {
+protected:
+    static engine::Object& Counter(const std::string& name) {
+        return *Get<VeskLib::UIViewManager>()->GetView("HomeScreen")->Owner().FindDescendant(name);
+    }
+    void ShowPopup(const std::string& view) {
+        Get<VeskLib::UIViewManager>()->ShowView(view);
+        Game().Wait(0.6);
+    }
+};
 
 TEST_F(RefillTest, OnlyTheActiveCounterIsCappedAndRefills) {
     Boot({.session = {.parameters = {{"LifeRefillDuration", "10"}}}});
@@ -28,8 +38,17 @@ TEST_F(RefillTest, OnlyTheActiveCounterIsCappedAndRefills) {
     EXPECT_EQ(lives.Amount(), 1);
     Get<EnergyManager>()->SetEnergy(3);
     EXPECT_EQ(Save().AvailableEnergy, -1);
-    EXPECT_TRUE(CanTap("Lives"));
-    EXPECT_FALSE(CanTap("Energy"));
+    EXPECT_TRUE(Counter("Lives").IsActive());
+    EXPECT_FALSE(Counter("Energy").IsActive());
+}
+
+TEST_F(RefillTest, ATouchOnTheCounterOfUnlimitedLivesOpensNothing) {
+    BootMeta();
+    engine::Object& counter = Counter("Lives");
+    ASSERT_TRUE(counter.IsActive());
+    Game().TapAt(engine::RectTransform::Of(counter).ScreenRect().Center() / engine::Screen::Size());
+    Game().Wait(1);
+    EXPECT_FALSE(IsShowing("LifePopupScreen"));
 }
 
 TEST_F(RefillTest, TheTimeAwayIsCaughtUp) {
@@ -52,7 +71,7 @@ TEST_F(RefillTest, TheTimeAwayIsCaughtUp) {
 TEST_F(RefillTest, ThePopupPaysForAVideoAndStartsTheLevel) {
     Boot({.session = {.parameters = {{"EnableLifeSystem", "false"}, {"FreeStartAfterEnergyRV", "false"}}}});
     Get<EnergyManager>()->SetEnergy(0);
-    Open("Energy", "EnergyPopupScreen");
+    ShowPopup("EnergyPopupScreen");
     Tap("Watch");
     AwaitState(VeskLib::EGameState::INGAME);
     EXPECT_EQ(Save().AvailableEnergy, 4);
@@ -62,7 +81,7 @@ TEST_F(RefillTest, ThePopupPaysForAVideoAndStartsTheLevel) {
 TEST_F(RefillTest, ThePopupLeadsToABonusLevelsArena) {
     BootMeta();
     Get<LevelLogic>()->ForceSetLevelBonus(true);
-    Open("Lives", "LifePopupScreen");
+    ShowPopup("LifePopupScreen");
     Tap("Watch");
     Tap("EnterArena");
     AwaitState(VeskLib::EGameState::INGAME);
@@ -74,7 +93,7 @@ TEST_F(RefillTest, ThePopupStartsNoLevelInAFinishedWorld) {
     WorldManager& worlds = *Get<WorldManager>();
     LevelManager().SetCurrentLevelIndex(worlds.GetWorldStartLevel(worlds.NextWorldDefinition()));
     Get<LifeManager>()->SetLife(0);
-    Open("Lives", "LifePopupScreen");
+    ShowPopup("LifePopupScreen");
     Tap("Watch");
     Await("the lives", [] { return Save().AvailableLife > 0; });
     Game().Wait(1);
@@ -111,7 +130,7 @@ TEST_F(RefillTest, ModeSwitchesShowAndWordTheirObjects) {
 TEST_F(RefillTest, WithoutPayToPlayThereIsNoCounter) {
     Boot({.session = {.parameters = {{"EnablePayToPlay", "false"}}}});
     Game().Wait(1);
-    EXPECT_FALSE(CanTap("Lives") || CanTap("Energy"));
+    EXPECT_FALSE(Counter("Lives").IsActive() || Counter("Energy").IsActive());
     EXPECT_EQ(Save().AvailableLife, -1);
 }
 

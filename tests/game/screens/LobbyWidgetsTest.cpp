@@ -31,6 +31,25 @@ TEST_F(LobbyWidgetsTest, TheInventoryComesWithTheSecondWeaponAndTheShopWithTheFi
     EXPECT_TRUE(IsShowing("OpenShopButtonIAP"));
 }
 
+TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryBackOnlyFromTheSecondOrdinaryWeapon) {
+    using enum VeskLib::EGameState;
+    Boot({.level = 3});
+    const auto loseALevel = [&] {
+        StartLevel();
+        Player().Die();
+        AwaitState(GAMEOVER);
+        Tap("GiveUp");
+        AwaitState(LOBBY);
+        Game().Wait(1);
+        return IsShowing("OpenInventoryButton");
+    };
+    EXPECT_FALSE(loseALevel());
+    SaveData().AllWeaponData.at(WeaponType::LASERGUN).Discovered = true;  // bought, not found
+    EXPECT_FALSE(loseALevel());
+    Get<WeaponManager>()->DiscoverWeapon(WeaponType::SHOTGUN);
+    EXPECT_TRUE(loseALevel());
+}
+
 TEST_F(LobbyWidgetsTest, TheSettingsActAndAreKept) {
     Boot({.level = 3});
     Tap("Settings");

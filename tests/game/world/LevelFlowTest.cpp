@@ -1,6 +1,7 @@
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/crowd/ZombieSpawner.h"
 #include "game/world/level/LevelLogic.h"
+#include "game/world/merchants/StartLevelTrigger.h"
 #include "game/world/sections/Section.h"
 #include "game/world/worlds/WorldManager.h"
 #include "publishing/edition/GameTest.h"
@@ -129,6 +130,40 @@ TEST_F(LevelFlow, GoldComesBeforeGemsAndEachWaitsForItsCooldown) {
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(1, 0));
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(0, 1));
     EXPECT_THAT(treasuresOfAnAttempt(), testing::Pair(0, 0));
+}
+
+TEST_F(LevelFlow, ALevelIsReportedAlikeWhetherStartedByTheButtonOrOnTheFloorCircle) {
+    Boot({.level = 7});
+    std::vector<std::string> reports;
+    struct Listener : engine::Tracked {
+    } listener;
+    engine::Log::OnMessage().Add(&listener, [&](const engine::LogMessage& message) {
+        if (message.text.starts_with("=======> Level_") ||
+            message.text.starts_with("=======> CustomEvent self_inGame")) {
+            reports.push_back(message.text);
+        }
+    });
+    // Each attempt ends after a revive, whose flag must not reach the next one.
+    for (const bool onTheCircle : {true, false, true}) {
+        SCOPED_TRACE(onTheCircle ? "on the floor circle" : "by the button");
+        reports.clear();
+        if (onTheCircle) {
+            Player().Teleport(engine::Scenes::FindFirst<StartLevelTrigger>()->Position());
+            AwaitState(INGAME);
+        } else {
+            StartLevel();
+        }
+        Fall();
+        Tap("Revive");
+        AwaitState(INGAME);
+        Fall();
+        GiveUp("BackToBase");
+        EXPECT_THAT(reports, testing::ElementsAre(
+                                 "=======> Level_Enter 8", "=======> Level_Fail 8",
+                                 "=======> CustomEvent self_inGame - level:8,complete:0,try_weapon:0,revive:0",
+                                 "=======> Level_Fail 8",
+                                 "=======> CustomEvent self_inGame - level:8,complete:0,try_weapon:0,revive:1"));
+    }
 }
 
 TEST_F(LevelFlow, AResultsInterstitialOpensOnceOnATimerOrOnLeavingByChannel) {

@@ -106,6 +106,23 @@ TEST_F(MerchantTest, TheModuleSellerComesWithTheDroneOffersEachRarityAndLosesNoC
     EXPECT_EQ(SaveData().DroneData.EquippedModule, FREEZER);
 }
 
+TEST_F(MerchantTest, AModuleSellerWithNothingLeftToSellGivesTheLobbyControlsBack) {
+    BootYard();
+    Get<DroneManager>()->UnlockDrone();
+    for (auto& [type, module] : SaveData().DroneModulesData) module.Level = DroneManager::MAX_DRONE_MODULE_LEVEL;
+    Game().MoveClock(GameParameters().DroneModuleSellerRefreshInterval);
+    Game().Wait(1);
+    ASSERT_THAT(Offers(), testing::IsEmpty());
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        StepOn(4.5f, -9);
+        EXPECT_TRUE(IsShowing("BuyDroneModuleScreen"));
+        EXPECT_FALSE(playtest::CanTap("Start"));
+        StepOn(0, 0);
+        EXPECT_TRUE(playtest::CanTap("Start"));
+    }
+}
+
 TEST_F(MerchantTest, OnePackTraderFollowsTheOther) {
     BootYard();
     EXPECT_THAT(PackTraders(), testing::ElementsAre("Starter"));

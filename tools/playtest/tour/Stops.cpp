@@ -39,7 +39,7 @@ void TakeFinale(Guide& guide, const char* button, const std::string& picture) {
 }
 
 void SeeMenus(Guide& guide) {
-    for (const char* button : {"OpenDailyReward", "OpenMissions", "OpenAchievements", "Lives", "OpenShop"}) {
+    for (const char* button : {"OpenDailyReward", "OpenMissions", "OpenAchievements", "OpenShop"}) {
         guide.Attempt([&] { guide.Tap({button}); });
     }
     guide.Attempt([&] { guide.Tap({"Settings", "Privacy"}); });

@@ -11,14 +11,18 @@ namespace game {
 
 using namespace Shortcuts;
 
+bool OpenInventoryButton::IsOffered() const {
+    const auto discovered =
+        std::ranges::count_if(Get<WeaponManager>()->Weapons, [](const engine::Ref<WeaponBase>& weapon) {
+            return !weapon->IsPremium() && SaveData().AllWeaponData.at(weapon->GetWeaponType()).Discovered;
+        });
+    return discovered > 1;
+}
+
 void OpenInventoryButton::Start() {
-    WeaponManager& weapons = *Get<WeaponManager>();
-    const auto discovered = std::ranges::count_if(weapons.Weapons, [](const engine::Ref<WeaponBase>& weapon) {
-        return !weapon->IsPremium() && SaveData().AllWeaponData.at(weapon->GetWeaponType()).Discovered;
-    });
-    if (discovered > 1) return;
+    if (IsOffered()) return;
     UIView()->Hide(true);
-    weapons.OnDiscoverWeapon.Add(this, &OpenInventoryButton::OnDiscoverWeapon);
+    Get<WeaponManager>()->OnDiscoverWeapon.Add(this, &OpenInventoryButton::OnDiscoverWeapon);
 }
 
 void OpenInventoryButton::OnDiscoverWeapon(WeaponType /*type*/) {

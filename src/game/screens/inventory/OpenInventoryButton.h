@@ -11,6 +11,8 @@ public:
     void OpenInventory();
 
 private:
+    /// From the second discovered weapon that is not premium.
+    bool IsOffered() const override;
     void Start() override;
     void VisibleUpdate() override;
     void OnDiscoverWeapon(WeaponType type);

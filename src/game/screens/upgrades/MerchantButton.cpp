@@ -12,6 +12,14 @@ namespace {
 constexpr const char* kBottomControls = "LobbyBottomControls";
 }
 
+void MerchantButton::Awake() {
+    // Heard from the view itself: a button may switch itself off while its view is open, for want of something to
+    // sell, and would then never hear the view close.
+    VeskLib::UIView& view = *UIView();
+    view.OnShow.Add(this, [](bool) { Get<VeskLib::UIViewManager>()->HideView(kBottomControls); });
+    view.OnHidden.Add(this, [] { Get<VeskLib::UIViewManager>()->ShowView(kBottomControls); });
+}
+
 void MerchantButton::Start() {
     Inventory().RegisterOnMoneyChange(MainCurrency(), {this, [this](auto, float, float) { Refresh(); }});
     GameStateManager()->RegisterOnEnterState(EGameState::GAMEOVER,
@@ -20,13 +28,7 @@ void MerchantButton::Start() {
 }
 
 void MerchantButton::OnShow() {
-    Get<VeskLib::UIViewManager>()->HideView(kBottomControls);
     Refresh();
-}
-
-void MerchantButton::OnHidden() {
-    // A button that is switched off hears this too, though its view stays.
-    if (IsActiveAndEnabled()) Get<VeskLib::UIViewManager>()->ShowView(kBottomControls);
 }
 
 }  // namespace game

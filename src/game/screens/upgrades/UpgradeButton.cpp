@@ -19,6 +19,7 @@ using VeskLib::ButtonFeedbackType;
 using VeskLib::EGameState;
 
 void UpgradeButton::Awake() {
+    MerchantButton::Awake();
     m_rewardedAdButton = Owner().GetComponent<Relay::MyRewardAdButton>();
 }
 

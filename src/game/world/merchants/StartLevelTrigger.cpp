@@ -22,11 +22,13 @@ namespace {
 
 constexpr float kScaleSeconds = 0.3f;
 
+/// Through the start button, which reports the level as it starts it. Before a bonus level the button opens the popup,
+/// and starts whichever level is chosen there.
 void StartLevel() {
-    if (!Get<LevelLogic>()->IsCurrentLevelBonus()) return GameStateManager()->SetState(EGameState::INGAME);
-    // The start button opens the popup, and starts whichever level is chosen there.
     const Object& buttonView = Get<VeskLib::UIViewManager>()->GetView("StartButton")->Owner();
-    buttonView.GetComponentInChildren<StartButton>(Search::IncludeInactive)->StartLevel();
+    StartButton& button = *buttonView.GetComponentInChildren<StartButton>(Search::IncludeInactive);
+    if (Get<LevelLogic>()->IsCurrentLevelBonus()) return button.StartLevel();
+    button.StartLevelInternal();
 }
 
 }  // namespace
