@@ -18,13 +18,14 @@ private:
     static constexpr int kFirstLevelIndex = 4;
     static constexpr double kMarkAfterHours = 10;
 
+    bool IsOffered() const override { return Shortcuts::LevelManager().CurrentLevelIndex() >= kFirstLevelIndex; }
     void Start() override {
-        if (Shortcuts::LevelManager().CurrentLevelIndex() >= kFirstLevelIndex) return;
+        if (IsOffered()) return;
         UIView()->Hide(true);
         Shortcuts::LevelManager().OnLevelLoad.Add({this, &OpenShopButton::OnLevelLoad});
     }
     void OnLevelLoad(engine::Ref<VeskLib::BaseLevel> /*level*/) {
-        if (Shortcuts::LevelManager().CurrentLevelIndex() < kFirstLevelIndex) return;
+        if (!IsOffered()) return;
         UIView()->Show();
         Shortcuts::LevelManager().OnLevelLoad.Remove({this, &OpenShopButton::OnLevelLoad});
     }
