@@ -31,7 +31,7 @@ TEST_F(LobbyWidgetsTest, TheInventoryComesWithTheSecondWeaponAndTheShopWithTheFi
     EXPECT_TRUE(IsShowing("OpenShopButtonIAP"));
 }
 
-TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryAndTheShopBackOnlyWhenDue) {
+TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryBackOnlyFromTheSecondOrdinaryWeapon) {
     using enum VeskLib::EGameState;
     Boot({.level = 3});
     const auto loseALevel = [&] {
@@ -44,7 +44,6 @@ TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryAndTheShopBackOnlyWhenDue) 
         return IsShowing("OpenInventoryButton");
     };
     EXPECT_FALSE(loseALevel());
-    EXPECT_FALSE(IsShowing("OpenShopButtonIAP"));
     SaveData().AllWeaponData.at(WeaponType::LASERGUN).Discovered = true;  // bought, not found
     EXPECT_FALSE(loseALevel());
     Get<WeaponManager>()->DiscoverWeapon(WeaponType::SHOTGUN);

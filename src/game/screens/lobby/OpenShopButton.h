@@ -18,14 +18,13 @@ private:
     static constexpr int kFirstLevelIndex = 4;
     static constexpr double kMarkAfterHours = 10;
 
-    bool IsOffered() const override { return Shortcuts::LevelManager().CurrentLevelIndex() >= kFirstLevelIndex; }
     void Start() override {
-        if (IsOffered()) return;
+        if (Shortcuts::LevelManager().CurrentLevelIndex() >= kFirstLevelIndex) return;
         UIView()->Hide(true);
         Shortcuts::LevelManager().OnLevelLoad.Add({this, &OpenShopButton::OnLevelLoad});
     }
     void OnLevelLoad(engine::Ref<VeskLib::BaseLevel> /*level*/) {
-        if (!IsOffered()) return;
+        if (Shortcuts::LevelManager().CurrentLevelIndex() < kFirstLevelIndex) return;
         UIView()->Show();
         Shortcuts::LevelManager().OnLevelLoad.Remove({this, &OpenShopButton::OnLevelLoad});
     }
