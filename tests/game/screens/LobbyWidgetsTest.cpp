@@ -43,8 +43,7 @@ TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryBackOnlyFromTheSecondOrdina
         Game().Wait(1);
         return IsShowing("OpenInventoryButton");
     };
-    EXPECT_FALSE(loseALevel());
-    SaveData().AllWeaponData.at(WeaponType::LASERGUN).Discovered = true;  // bought, not found
+    ASSERT_TRUE(SaveData().AllWeaponData.at(WeaponType::LASERGUN).Discovered);  // premium, found from the start
     EXPECT_FALSE(loseALevel());
     Get<WeaponManager>()->DiscoverWeapon(WeaponType::SHOTGUN);
     EXPECT_TRUE(loseALevel());
