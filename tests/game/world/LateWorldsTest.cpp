@@ -1,6 +1,7 @@
 #include "game/combat/crowd/ZombieSpawner.h"
 #include "game/world/navigation/Room.h"
 #include "game/world/sections/Section.h"
+#include "playtest/bot/Hands.h"
 #include "support/YardFixture.h"
 
 namespace game {
@@ -51,6 +52,26 @@ TEST_F(LateWorldsTest, ZombiesFollowOverTheBridgeWhenThePlayerTakesTheElevator) 
     ASSERT_LT(Distance(Player().Position(), World().FindDescendant("Penthouse elevator")->Position()), 3.5f);
     Await(
         "every zombie", [] { return ZombiesWithin(5) == 24; }, 90);
+}
+
+// Between the arcade guard's nest and the corner of the walls there is just room for the player.
+TEST_F(LateWorldsTest, TheBotFindsTheNarrowWayOutOfTheCornerBehindAGuardButNoneThroughAWall) {
+    Boot({.level = kRooftopsLevel, .prepare = [](GameSaveData& save) {
+              for (const char* id : {"Z5-3", "Z5-guard-arcade"}) save.SectionData[id].Unlocked = true;
+          }});
+    const Object& guard = Section::Find("Z5-guard-arcade")->Owner();
+    const Vec3 circle = guard.FindDescendant("Post")->Position();
+    const Vec3 nest = guard.FindDescendant("Nest")->Position();
+    playtest::Hands hands(Game());
+
+    Player().Teleport(nest + Vec3(-1.4f, 0, -1.3f));  // in the corner
+    Game().Wait(0.5);
+    EXPECT_NO_THROW(hands.GoTo(playtest::OnGround(circle)));
+    EXPECT_LT(Distance(Player().Position(), circle), 0.3f);
+
+    Player().Teleport(nest + Vec3(-2.6f, 0, -1.3f));  // out of doors, beyond the wall
+    Game().Wait(0.5);
+    EXPECT_THROW(hands.GoTo(playtest::OnGround(circle)), playtest::Interruption);
 }
 
 TEST_F(LateWorldsTest, ThreeHundredZombiesFindRoomInTheFortress) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <queue>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
 #include "game/Shortcuts.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/world/navigation/Navigation.h"
 #include "game/world/navigation/Room.h"
 #include "playtest/Session.h"
@@ -20,6 +23,9 @@ using namespace engine;
 
 constexpr float kCellSize = 0.5f;   // metres
 constexpr float kClearance = 0.5f;  // a little more than the player's radius
+constexpr float kFineCellSize = 0.1f;
+constexpr float kFineMargin = 0.01f;  // round the player
+constexpr float kSqueezeReach = 3;    // metres each way from the player
 constexpr float kKneeHeight = 0.7f;
 constexpr LayerMask kStopsPlayer = LayerMask::Of(0, 12, 13, 20);  // Default, Obstacle, Barricade, PlayerObstacle
 
@@ -44,36 +50,44 @@ std::vector<Area> RoomAreas() {
     return areas;
 }
 
-bool IsFree(Vec2 place) {
+bool IsFree(Vec2 place, float clearance) {
     std::array<Ref<Collider>, 1> found;
-    return Physics::OverlapSphere({place.x, kKneeHeight, place.y}, kClearance, kStopsPlayer, found) == 0;
+    return Physics::OverlapSphere({place.x, kKneeHeight, place.y}, clearance, kStopsPlayer, found) == 0;
+}
+
+float PlayerRadius() {
+    return game::Shortcuts::Get<game::PlayerController>()->Owner().GetComponent<CharacterController>()->Volume().radius;
 }
 
 }  // namespace
 
-Floor::Floor() {
-    const std::vector<Area> areas = RoomAreas();
+Floor::Floor() : Floor(kCellSize, kClearance, {}) {}
+
+Floor::Floor(float cellSize, float clearance, Window window) : m_cellSize(cellSize) {
+    std::vector<Area> areas = RoomAreas();
     if (areas.empty()) throw Failure("there is no room to stand in");
-    Area all = areas.front();
+    for (Area& area : areas) area = {glm::max(area.low, window.low), glm::min(area.high, window.high)};
+    std::erase_if(areas, [](const Area& area) { return glm::any(glm::greaterThan(area.low, area.high)); });
+    Area all = areas.empty() ? Area{window.low, window.low} : areas.front();
     for (const Area& area : areas) all = {glm::min(all.low, area.low), glm::max(all.high, area.high)};
-    m_corner = (glm::floor(all.low / kCellSize) - 1.0f) * kCellSize;
-    const glm::ivec2 size = glm::ivec2((all.high - m_corner) / kCellSize) + 2;
+    m_corner = (glm::floor(all.low / m_cellSize) - 1.0f) * m_cellSize;
+    const glm::ivec2 size = glm::ivec2((all.high - m_corner) / m_cellSize) + 2;
     m_width = size.x;
     m_isOpen.resize(size.x * size.y);
     for (Cell cell = 0; cell < CellCount(); ++cell) {
         const Vec2 place = PlaceOf(cell);
         const auto holdsPlace = [place](const Area& area) { return area.Contains(place); };
-        m_isOpen[cell] = std::ranges::any_of(areas, holdsPlace) && IsFree(place);
+        m_isOpen[cell] = std::ranges::any_of(areas, holdsPlace) && IsFree(place, clearance);
     }
 }
 
 Vec2 Floor::PlaceOf(Cell cell) const {
-    return m_corner + Vec2(cell % m_width, cell / m_width) * kCellSize;
+    return m_corner + Vec2(cell % m_width, cell / m_width) * m_cellSize;
 }
 
 Floor::Cell Floor::CellAt(Vec2 place) const {
     const glm::ivec2 last(m_width - 1, CellCount() / m_width - 1);
-    const glm::ivec2 at = glm::clamp(glm::ivec2(glm::round((place - m_corner) / kCellSize)), glm::ivec2(0), last);
+    const glm::ivec2 at = glm::clamp(glm::ivec2(glm::round((place - m_corner) / m_cellSize)), glm::ivec2(0), last);
     return at.y * m_width + at.x;
 }
 
@@ -94,7 +108,7 @@ Floor::Cell Floor::NearestCell(Vec2 place) const {
 }
 
 Floor::Field Floor::Spread(const std::vector<Source>& sources, const Toll& toll) const {
-    constexpr float kDiagonal = kCellSize * 1.41421356f;
+    const float diagonal = m_cellSize * 1.41421356f;
     Field field{std::vector<float>(m_isOpen.size(), kFar), std::vector<Cell>(m_isOpen.size(), -1)};
     using Entry = std::pair<float, Cell>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
@@ -111,11 +125,11 @@ Floor::Field Floor::Spread(const std::vector<Source>& sources, const Toll& toll)
         const auto [distance, cell] = frontier.top();
         frontier.pop();
         if (distance > field.distance[cell]) continue;
-        for (const int step : {1, -1, m_width, -m_width}) reach(cell + step, cell, distance + kCellSize);
+        for (const int step : {1, -1, m_width, -m_width}) reach(cell + step, cell, distance + m_cellSize);
         for (const int across : {1, -1}) {
             for (const int along : {m_width, -m_width}) {
                 if (!m_isOpen[cell + across] || !m_isOpen[cell + along]) continue;
-                reach(cell + across + along, cell, distance + kDiagonal);
+                reach(cell + across + along, cell, distance + diagonal);
             }
         }
     }
@@ -125,7 +139,7 @@ Floor::Field Floor::Spread(const std::vector<Source>& sources, const Toll& toll)
 /// A short cut must cross only cells that the field reached on its way, so it pays no toll that the way avoids.
 bool Floor::IsStraight(Cell from, Cell to, const Field& field) const {
     const Vec2 start = PlaceOf(from), way = PlaceOf(to) - start;
-    const int steps = static_cast<int>(Length(way) / kCellSize * 3);
+    const int steps = static_cast<int>(Length(way) / m_cellSize * 3);
     for (int step = 1; step < steps; ++step) {
         const Cell cell = CellAt(start + way * (static_cast<float>(step) / static_cast<float>(steps)));
         if (field.distance[cell] > field.distance[to]) return false;
@@ -149,6 +163,19 @@ std::vector<Vec2> Floor::WayTo(Cell goal, const Field& field) const {
     }
     if (corners.empty()) corners.push_back(PlaceOf(goal));
     return corners;
+}
+
+std::vector<Vec2> Floor::SqueezeTo(Vec2 place, const std::function<bool(Cell)>& isWanted) const {
+    const Floor closeUp(kFineCellSize, PlayerRadius() + kFineMargin, {place - kSqueezeReach, place + kSqueezeReach});
+    const Field ways = closeUp.Spread({{closeUp.NearestCell(place)}});
+    std::optional<Cell> best;
+    for (Cell fine = 0; fine < closeUp.CellCount(); ++fine) {
+        if (ways.distance[fine] == kFar || (best && ways.distance[fine] >= ways.distance[*best])) continue;
+        const Vec2 spot = closeUp.PlaceOf(fine);
+        const Cell cell = CellAt(spot);
+        if (m_isOpen[cell] && Length(PlaceOf(cell) - spot) < kFineCellSize / 2 && isWanted(cell)) best = fine;
+    }
+    return best ? closeUp.WayTo(*best, ways) : std::vector<Vec2>{};
 }
 
 }  // namespace playtest

@@ -37,11 +37,21 @@ public:
     Field Spread(const std::vector<Source>& sources, const Toll& toll = {}) const;
     /// The corners of the way from the field's source to `goal`, which comes last. Empty when there is no way.
     std::vector<engine::Vec2> WayTo(Cell goal, const Field& field) const;
+    /// The cells leave a margin round the player and are half a metre apart, so they miss gaps that the player fits
+    /// through. This is a way through those, from `place` to the nearest cell that `isWanted` accepts, which comes
+    /// last. Empty when there is none within a few metres.
+    std::vector<engine::Vec2> SqueezeTo(engine::Vec2 place, const std::function<bool(Cell)>& isWanted) const;
 
 private:
+    struct Window {
+        engine::Vec2 low{-kFar}, high{kFar};
+    };
+    Floor(float cellSize, float clearance, Window window);
+
     Cell CellAt(engine::Vec2 place) const;
     bool IsStraight(Cell from, Cell to, const Field& field) const;
 
+    float m_cellSize = 0;  // metres
     engine::Vec2 m_corner{0};
     int m_width = 0;
     std::vector<char> m_isOpen;  // row by row; the outermost cells never are

@@ -64,17 +64,30 @@ bool Touches(const std::vector<Vec2>& circles, Vec2 place) {
     return std::ranges::any_of(circles, [place](Vec2 circle) { return Length(circle - place) < kCircleReach; });
 }
 
-/// The ways from the player, with a toll on every circle but the one at `goal`.
-Floor::Field WaysFromPlayer(const Floor& floor, Vec2 goal) {
+/// The ways from `start`, with a toll on every circle but the one at `goal`.
+Floor::Field WaysFrom(const Floor& floor, Vec2 start, Vec2 goal) {
     std::vector<Vec2> circles = Circles();
     std::erase_if(circles, [goal](Vec2 circle) { return Length(circle - goal) < 1; });
-    return floor.Spread({{floor.NearestCell(PlayerPlace())}}, [&](Floor::Cell cell, float) {
+    return floor.Spread({{floor.NearestCell(start)}}, [&](Floor::Cell cell, float) {
         return Touches(circles, floor.PlaceOf(cell)) ? kCircleToll : 0;
     });
 }
 
+Floor::Field WaysFromPlayer(const Floor& floor, Vec2 goal) {
+    return WaysFrom(floor, PlayerPlace(), goal);
+}
+
 std::vector<Vec2> WayTo(const Floor& floor, Vec2 place) {
-    return floor.WayTo(floor.NearestCell(place), WaysFromPlayer(floor, place));
+    const Floor::Cell goal = floor.NearestCell(place);
+    if (std::vector<Vec2> way = floor.WayTo(goal, WaysFromPlayer(floor, place)); !way.empty()) return way;
+    // The player may stand where only a narrow gap leads on, behind furniture or a guard's nest.
+    const Floor::Field toGoal = floor.Spread({{goal}});
+    std::vector<Vec2> way =
+        floor.SqueezeTo(PlayerPlace(), [&](Floor::Cell cell) { return toGoal.distance[cell] != Floor::kFar; });
+    if (way.empty()) return way;
+    const std::vector<Vec2> rest = floor.WayTo(goal, WaysFrom(floor, way.back(), place));
+    way.insert(way.end(), rest.begin(), rest.end());
+    return way;
 }
 
 std::optional<Vec2> PointOf(const Object* button) {
