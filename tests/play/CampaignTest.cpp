@@ -9,6 +9,7 @@
 #include "playtest/Session.h"
 #include "playtest/bot/Campaign.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace playtest {
 namespace {
@@ -54,17 +55,17 @@ void ExpectFairLevels(const std::vector<LevelRecord>& levels) {
 }
 
 TEST(Campaign, TheFirstWorldIsWonAndTheSameSeedGivesTheSameGame) {
-    const Campaign first = Play(10, Spending::Sensible, {.seed = 5});
+    const Campaign first = Play(test::levels::FirstOfWorld(1), Spending::Sensible, {.seed = 5});
     ASSERT_EQ(first.failure, "");
     ExpectFairLevels(first.levels);
     EXPECT_THAT(first.levels.front().peak_zombies, testing::AllOf(testing::Ge(7), testing::Le(13)));
     EXPECT_EQ(first.levels.back().weapon, "SHOTGUN");
 
-    EXPECT_EQ(Play(10, Spending::Sensible, {.seed = 5}).hash, first.hash);
+    EXPECT_EQ(Play(test::levels::FirstOfWorld(1), Spending::Sensible, {.seed = 5}).hash, first.hash);
 }
 
 TEST(LongCampaign, ACarefulPlayerGetsThroughWithAStruggle) {
-    const Campaign campaign = Play(92, Spending::Sensible);
+    const Campaign campaign = Play(test::levels::Count(), Spending::Sensible);
     ASSERT_EQ(campaign.failure, "");
     ExpectFairLevels(campaign.levels);
 
@@ -82,16 +83,24 @@ TEST(LongCampaign, ACarefulPlayerGetsThroughWithAStruggle) {
 }
 
 TEST(LongCampaign, OneWhoBuysNothingIsStoppedEarly) {
-    const Campaign campaign = Play(24, Spending::Frugal);
+    const Campaign campaign = Play(test::levels::FirstOfWorld(2), Spending::Frugal);
     ASSERT_THAT(campaign.failure, testing::HasSubstr("lost level"));
     EXPECT_GE(campaign.levels.back().level, 2);  // not before the tutorial has shown what to buy
 }
 
-class LongArsenal : public game::GameFixture, public testing::WithParamInterface<std::pair<WeaponType, int>> {};
+/// A weapon, the world that sells it (counted from 0), and how far into that world it is tried.
+struct Arrival {
+    WeaponType weapon;
+    int world;
+    int levelsIn;
+};
+
+class LongArsenal : public game::GameFixture, public testing::WithParamInterface<Arrival> {};
 
 /// Fresh from its stand, in a base of one room, with three quarters of the world's upgrades.
 TEST_P(LongArsenal, AWeaponWinsALevelOfTheWorldThatSellsIt) {
-    const auto [weapon, level] = GetParam();
+    const auto [weapon, world, levelsIn] = GetParam();
+    const int level = test::levels::FirstOfWorld(world) + levelsIn;
     Boot({.level = level, .prepare = [weapon = weapon](game::GameSaveData& save) {
               save.AllWeaponData[weapon] = {.Discovered = true, .Unlocked = true};
               save.CurrentWeapon = save.LastEquippedUnlockedWeapon = weapon;
@@ -106,22 +115,22 @@ TEST_P(LongArsenal, AWeaponWinsALevelOfTheWorldThatSellsIt) {
     });
 }
 
-const std::pair<WeaponType, int> kArrivals[] = {{SHOTGUN, 5},
-                                                {DESERT_EAGLE, 15},
-                                                {UZI, 15},
-                                                {KATANA, 25},
-                                                {ROCKET_LAUNCHER, 25},
-                                                {FLAME_THROWER, 40},
-                                                {SHURIKEN, 40},
-                                                {CROSSBOW, 56},
-                                                {GRENADE_LAUNCHER, 56},
-                                                {MINIGUN, 73},
-                                                {LASERGUN, 73},
-                                                {LIGHT_SABER, 73},
-                                                {QUAD_ROCKET_LAUNCHER, 73},
-                                                {THUNDER_HAMMER, 73}};
+const Arrival kArrivals[] = {{SHOTGUN, 0, 5},
+                             {DESERT_EAGLE, 1, 5},
+                             {UZI, 1, 5},
+                             {KATANA, 2, 1},
+                             {ROCKET_LAUNCHER, 2, 1},
+                             {FLAME_THROWER, 3, 1},
+                             {SHURIKEN, 3, 1},
+                             {CROSSBOW, 4, 1},
+                             {GRENADE_LAUNCHER, 4, 1},
+                             {MINIGUN, 5, 1},
+                             {LASERGUN, 5, 1},
+                             {LIGHT_SABER, 5, 1},
+                             {QUAD_ROCKET_LAUNCHER, 5, 1},
+                             {THUNDER_HAMMER, 5, 1}};
 INSTANTIATE_TEST_SUITE_P(, LongArsenal, testing::ValuesIn(kArrivals),
-                         [](const auto& test) { return std::string(engine::EnumName(test.param.first)); });
+                         [](const auto& test) { return std::string(engine::EnumName(test.param.weapon)); });
 
 }  // namespace
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #include "game/combat/crowd/CrowdController.h"
 #include "game/screens/popups/PopupManager.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,7 @@ TEST_F(MischiefTest, TheBackKeyDuringTheIntroAsksAQuestionThatCanBeAnswered) {
 }
 
 TEST_F(MischiefTest, APopupThatFallsDueAsTheHelicopterIsCalledWaitsForTheLanding) {
-    constexpr int kLastLevelOfTheFirstWorld = 9;
-    Boot({.level = kLastLevelOfTheFirstWorld});
+    Boot({.level = test::levels::LastOfWorld(0)});
     StartLevel();
     const auto isWon = [] {
         for (ZombieInfo& zombie : Get<CrowdController>()->Zombies()) zombie.Hurt(zombie.MaxHealth + 1, &Player());

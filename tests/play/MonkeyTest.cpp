@@ -1,5 +1,6 @@
 #include "playtest/monkey/Monkey.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(MonkeyTest, ANewGameSurvives) {
 }
 
 TEST_F(MonkeyTest, AGameWithEveryMenuOpenAndMoneyToSpendSurvives) {
-    Boot({.level = 7, .coins = 5000, .gems = 500});
+    Boot({.level = test::levels::FirstWithMissions(), .coins = 5000, .gems = 500});
     Maltreat(4);
 }
 

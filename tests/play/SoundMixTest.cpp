@@ -7,6 +7,7 @@
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/crowd/ZombieSpawner.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 #include "support/TestRun.h"
 
 namespace game {
@@ -80,7 +81,7 @@ TEST_F(SoundMixTest, AFightWithThreeHundredZombiesLeavesHeadroom) {
         save.AllWeaponData[WeaponType::QUAD_ROCKET_LAUNCHER].Unlocked = true;
         save.CurrentWeapon = WeaponType::QUAD_ROCKET_LAUNCHER;
     };
-    Boot({.level = 72, .prepare = arm});
+    Boot({.level = test::levels::FirstOfWorld("worlds/fortress"), .prepare = arm});
     ASSERT_TRUE(Audio::OpenLoopback());
     StartLevel();
     Player().Health = Player().MaxHealth = 1e6f;

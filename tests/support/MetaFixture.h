@@ -7,6 +7,7 @@
 #include "game/screens/shop/IAPShopScreen.h"
 #include "game/world/hud/InputBlocker.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 
@@ -14,11 +15,10 @@ namespace game {
 class MetaFixture : public GameFixture {
 protected:
     static constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
-    static constexpr int kFirstLevelWithMissions = 7;
 
     /// At the first level that shows the mission button, with the three places filled.
     void BootMeta(GameSetup setup = {}) {
-        setup.level = std::max(setup.level, kFirstLevelWithMissions);
+        setup.level = std::max(setup.level, test::levels::FirstWithMissions());
         Boot(setup);
         Game().Frames(2);
     }

@@ -40,7 +40,7 @@ TEST(GameParameters, AllShipWithAValueAndADescription) {
         EXPECT_NE(parameter->GetDescription(), "No Description") << name;
         EXPECT_EQ(parameter->GetValue(), parameter->GetDefaultValue()) << name;
     }
-    EXPECT_EQ(GameParameters().Entries().size(), 423u);
+    EXPECT_EQ(GameParameters().Entries().size(), 423u) << "so that none goes missing: count a new one here too";
     EXPECT_EQ(categories.size(), 28u);
 }
 

@@ -257,7 +257,7 @@ TEST_F(MissionsTest, TheScreenTakesANewMissionInPlaceOfAClaimedOne) {
 }
 
 TEST_F(MissionsTest, TheButtonWaitsForItsLevel) {
-    Boot({.level = kFirstLevelWithMissions - 1});
+    Boot({.level = test::levels::FirstWithMissions() - 1});
     Game().Wait(1);
     EXPECT_TRUE(playtest::CanTap("OpenAchievements"));
     EXPECT_FALSE(playtest::CanTap("OpenMissions"));

@@ -3,6 +3,7 @@
 #include "framework/core/transitions/ScreenTransitionHandler.h"
 #include "game/world/arena/BonusLevelManager.h"
 #include "game/world/sections/Section.h"
+#include "support/ShippedLevels.h"
 #include "support/YardFixture.h"
 
 namespace game {
@@ -87,7 +88,7 @@ TEST_F(ElevatorTest, ARiderIsNotHurtAndComesOutOnceThoughTheLevelIsWonOnTheWay) 
 }
 
 TEST_F(ElevatorTest, TheArenaTakesThePlayerOutOfARide) {
-    BootYard({.level = 6});
+    BootYard({.level = test::levels::Bonus()});
     BuyLoft();
     Get<LevelLogic>()->ForceSetLevelBonus(true);
     StepIn(kYardLift);

@@ -2,6 +2,7 @@
 #include "game/world/navigation/Room.h"
 #include "game/world/sections/Section.h"
 #include "playtest/bot/Hands.h"
+#include "support/ShippedLevels.h"
 #include "support/YardFixture.h"
 
 namespace game {
@@ -11,8 +12,6 @@ using namespace Shortcuts;
 
 class LateWorldsTest : public YardFixture {
 protected:
-    static constexpr int kRooftopsLevel = 55, kFortressLevel = 72;
-
     static Object& World() { return Get<WorldManager>()->CurrentWorldInstance()->Owner(); }
 
     /// Without traps and guards, so that every zombie lives.
@@ -40,7 +39,7 @@ protected:
 };
 
 TEST_F(LateWorldsTest, ZombiesFollowOverTheBridgeWhenThePlayerTakesTheElevator) {
-    Boot({.level = kRooftopsLevel});
+    Boot({.level = test::levels::FirstOfWorld("worlds/rooftops")});
     BuildRooms();
     Restart();
     StartEmptyLevel();
@@ -56,7 +55,7 @@ TEST_F(LateWorldsTest, ZombiesFollowOverTheBridgeWhenThePlayerTakesTheElevator) 
 
 // Between the arcade guard's nest and the corner of the walls there is just room for the player.
 TEST_F(LateWorldsTest, TheBotFindsTheNarrowWayOutOfTheCornerBehindAGuardButNoneThroughAWall) {
-    Boot({.level = kRooftopsLevel, .prepare = [](GameSaveData& save) {
+    Boot({.level = test::levels::FirstOfWorld("worlds/rooftops"), .prepare = [](GameSaveData& save) {
               for (const char* id : {"Z5-3", "Z5-guard-arcade"}) save.SectionData[id].Unlocked = true;
           }});
     const Object& guard = Section::Find("Z5-guard-arcade")->Owner();
@@ -75,7 +74,7 @@ TEST_F(LateWorldsTest, TheBotFindsTheNarrowWayOutOfTheCornerBehindAGuardButNoneT
 }
 
 TEST_F(LateWorldsTest, ThreeHundredZombiesFindRoomInTheFortress) {
-    Boot({.level = kFortressLevel});
+    Boot({.level = test::levels::FirstOfWorld("worlds/fortress")});
     BuildRooms();
     StartEmptyLevel();
     Player().Teleport(World().FindDescendant("Throne room")->Position());

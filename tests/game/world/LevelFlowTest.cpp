@@ -7,6 +7,7 @@
 #include "publishing/edition/GameTest.h"
 #include "publishing/local/LocalPlatform.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -53,7 +54,8 @@ TEST_F(LevelFlow, AWinLeadsToTheNextLevelAndSurvivesARestart) {
 }
 
 TEST_F(LevelFlow, OneReviveGoesOnWithTheAttemptAndAFreshOneMeetsTheSameZombies) {
-    Boot({.level = 7, .session = {.parameters = {{"GoldZombieSpawnChance", "0"}, {"GemZombieSpawnChance", "0"}}}});
+    const int level = test::levels::OrdinaryAfter(test::levels::Bonus());
+    Boot({.level = level, .session = {.parameters = {{"GoldZombieSpawnChance", "0"}, {"GemZombieSpawnChance", "0"}}}});
     StartLevel();
     const std::vector<EZombieType> zombies = Level().ZombiesToSpawn();
     KillUntil([] { return Level().KilledZombies() >= 3; });
@@ -68,7 +70,7 @@ TEST_F(LevelFlow, OneReviveGoesOnWithTheAttemptAndAFreshOneMeetsTheSameZombies) 
     Await("more zombies", [=] { return Level().SpawnedZombies() > spawned; });
     Fall();
     GiveUp("BackToBase");
-    EXPECT_EQ(LevelManager().CurrentLevelIndex(), 7);
+    EXPECT_EQ(LevelManager().CurrentLevelIndex(), level);
     EXPECT_EQ(Get<WorldManager>()->CurrentWorldData().GameOverCount, 2);
 
     StartLevel();
@@ -98,7 +100,7 @@ TEST_F(LevelFlow, ALevelThatLosesItsSpawnersStillEnds) {
 }
 
 TEST_F(LevelFlow, ARoomThatClosesTheOnlyEntranceTakesOverTheAttack) {
-    Boot({.level = 72});
+    Boot({.level = test::levels::FirstOfWorld("worlds/fortress")});
     StartLevel();
     const int total = Level().TotalZombies();
     KillUntil([] { return Level().KilledZombies() >= 2; });
@@ -133,7 +135,9 @@ TEST_F(LevelFlow, GoldComesBeforeGemsAndEachWaitsForItsCooldown) {
 }
 
 TEST_F(LevelFlow, ALevelIsReportedAlikeWhetherStartedByTheButtonOrOnTheFloorCircle) {
-    Boot({.level = 7});
+    const int level = test::levels::OrdinaryAfter(test::levels::Bonus());
+    Boot({.level = level});
+    const std::string number = std::to_string(level + 1);
     std::vector<std::string> reports;
     struct Listener : engine::Tracked {
     } listener;
@@ -158,11 +162,12 @@ TEST_F(LevelFlow, ALevelIsReportedAlikeWhetherStartedByTheButtonOrOnTheFloorCirc
         AwaitState(INGAME);
         Fall();
         GiveUp("BackToBase");
-        EXPECT_THAT(reports, testing::ElementsAre(
-                                 "=======> Level_Enter 8", "=======> Level_Fail 8",
-                                 "=======> CustomEvent self_inGame - level:8,complete:0,try_weapon:0,revive:0",
-                                 "=======> Level_Fail 8",
-                                 "=======> CustomEvent self_inGame - level:8,complete:0,try_weapon:0,revive:1"));
+        EXPECT_THAT(reports,
+                    testing::ElementsAre(
+                        "=======> Level_Enter " + number, "=======> Level_Fail " + number,
+                        "=======> CustomEvent self_inGame - level:" + number + ",complete:0,try_weapon:0,revive:0",
+                        "=======> Level_Fail " + number,
+                        "=======> CustomEvent self_inGame - level:" + number + ",complete:0,try_weapon:0,revive:1"));
     }
 }
 

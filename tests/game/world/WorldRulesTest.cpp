@@ -16,6 +16,7 @@
 #include "game/world/worlds/WorldLevel.h"
 #include "game/world/worlds/WorldManager.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(WorldRules, EveryWorldCanBeWalkedAndAttacked) {
 
 TEST_F(WorldRules, TheSecondWorldAndItsAlternativeCostTheSame) {
     const auto bootAndListPrices = [&](const char* useAlternative) {
-        GameSetup setup{.level = 10};
+        GameSetup setup{.level = test::levels::FirstOfWorld(1)};
         setup.session.parameters = {{"UseBase2Alternative", useAlternative}};
         Boot(setup);
         std::multiset<int> prices;

@@ -1,6 +1,9 @@
+#include <map>
+
 #include "engine/base/Build.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/parameters/ParameterValue.h"
+#include "framework/services/levels/LevelSettings.h"
 #include "game/combat/crowd/CrowdController.h"
 #include "game/combat/skins/PlayerSkin.h"
 #include "game/screens/build/TrapSectionBuildView.h"
@@ -8,9 +11,11 @@
 #include "game/world/sections/SectionUnlocker.h"
 #include "game/world/traps/FireTrap.h"
 #include "game/world/worlds/GameColorManager.h"
+#include "game/world/worlds/WorldList.h"
 #include "game/world/worlds/WorldManager.h"
 #include "publishing/gifts/MyGameDataManager.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -115,12 +120,30 @@ TEST_F(Worlds, ATrapIsPaidForOnceAndChangesItsKindForNothing) {
 }
 
 TEST_F(Worlds, AParameterChoosesTheSecondWorld) {
-    Boot({.level = 10, .session = {.parameters = {{"UseBase2Alternative", "false"}}}});
+    Boot({.level = test::levels::FirstOfWorld(1), .session = {.parameters = {{"UseBase2Alternative", "false"}}}});
     EXPECT_TRUE(Section::Find("Z2-2"));
     Game().Quit();
-    Boot({.level = 10, .session = {.parameters = {{"UseBase2Alternative", "true"}}}});
+    Boot({.level = test::levels::FirstOfWorld(1), .session = {.parameters = {{"UseBase2Alternative", "true"}}}});
     EXPECT_TRUE(Section::Find("Z2b-2"));
     EXPECT_EQ(Manager().GetCurrentWorldIndex(), 1);
+}
+
+/// Tests that ask for a level by what it is find the one that the game has there.
+TEST_F(Worlds, TheShippedCampaignReadsAsTheGameLoadsIt) {
+    Boot();
+    ASSERT_EQ(std::ssize(Get<VeskLib::LevelSettings>()->LevelList->Levels), test::levels::Count());
+    std::map<std::string, int> seen;
+    for (int index = 0; index < test::levels::Count(); ++index) {
+        const std::string& tag = LevelManager().GetLevelForIndex(index)->LevelTag();
+        if (tag.empty()) continue;
+        EXPECT_EQ(test::levels::Tagged(tag, seen[tag]++), index) << tag;
+    }
+    EXPECT_THROW(test::levels::Bonus(seen["bonus"]), std::out_of_range);
+    int world = 0;
+    for (const auto& [firstLevel, definition] : Get<WorldList>()->WorldDefinitions) {
+        EXPECT_EQ(test::levels::FirstOfWorld(world++), firstLevel);
+    }
+    EXPECT_THROW(test::levels::FirstOfWorld(world), std::out_of_range);
 }
 
 using Gifts = GameFixture;

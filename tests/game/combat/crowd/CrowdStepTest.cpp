@@ -11,6 +11,7 @@
 #include "game/world/barricades/Barricade.h"
 #include "game/world/hub/MasterPoolReference.h"
 #include "game/world/navigation/Waypoint.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(CrowdStepTest, ColdBreathChillsItsConeAndHurtsOnlyDuringTheLevel) {
 }
 
 TEST_F(CrowdStepTest, BossWeatherSurvivesAReviveAndClearsInTheLobby) {
-    Boot({.level = 9});
+    Boot({.level = test::levels::Boss(1)});
     const RenderSettings calm = RenderSettings::Current();
     const Object& weather = Scenes::FindFirst<BossVFX>()->Owner();
     Get<LevelLogic>()->SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "game/world/level/LevelLogic.h"
 #include "game/world/pickups/TreasureChestObject.h"
 #include "game/world/worlds/WorldManager.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -192,9 +193,8 @@ TEST_F(LobbyOffers, TheReminderGivesThreeChestsAndASkinEvenToAPlayerWhoLeavesHal
 }
 
 TEST_F(LobbyOffers, ChestsClaimedAsTheHelicopterIsCalledOpenAfterTheLanding) {
-    constexpr int kLastLevelOfTheFirstWorld = 9;
     BootForPopups({{"NetworkReminderPackPopupLevelRequired", "0"}, {"NetworkReminderPackFirstCooldownMinutes", "0"}},
-                  kLastLevelOfTheFirstWorld);
+                  test::levels::LastOfWorld(0));
     Win();
     const float coins = Coins();
     Tap("OpenChests");

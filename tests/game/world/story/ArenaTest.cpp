@@ -7,6 +7,7 @@
 #include "game/world/level/LevelLogic.h"
 #include "publishing/edition/GameTest.h"
 #include "support/GameFixture.h"
+#include "support/ShippedLevels.h"
 
 namespace game {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 using namespace engine;
 using namespace Shortcuts;
 using VeskLib::EGameState;
-
-constexpr int kBonusLevel = 6;
 
 class ArenaTest : public GameFixture {
 protected:
@@ -34,7 +33,7 @@ protected:
 };
 
 TEST_F(ArenaTest, ItIsEnteredLostClaimedAndLeft) {
-    Boot({.level = kBonusLevel});
+    Boot({.level = test::levels::Bonus()});
     Enter();
     Game().Wait(1);
     EXPECT_LT(Player().Position().z, -1900);
@@ -52,7 +51,7 @@ TEST_F(ArenaTest, ItIsEnteredLostClaimedAndLeft) {
     ClaimAndReturn();
     EXPECT_EQ(Coins(), Arena().EarnedCoins());
     EXPECT_EQ(Gems(), Arena().EarnedGems());
-    EXPECT_EQ(LevelManager().CurrentLevelIndex(), kBonusLevel + 1);
+    EXPECT_EQ(LevelManager().CurrentLevelIndex(), test::levels::Bonus() + 1);
     EXPECT_EQ(SaveData().ArenaEnterCount, 1);
     EXPECT_FALSE(Arena().IsArenaLoaded());
     EXPECT_FALSE(Player().IsImmortal.HasToken());
@@ -64,7 +63,7 @@ TEST_F(ArenaTest, ItIsEnteredLostClaimedAndLeft) {
 }
 
 TEST_F(ArenaTest, WavesBringNewKindsAndTreasureUpToTheirLimits) {
-    Boot({.level = kBonusLevel,
+    Boot({.level = test::levels::Bonus(),
           .session = {.parameters = {{"BonusLevelMaxCoinRewardFormula", "80"},
                                      {"GoldZombieCoin", "20"},
                                      {"BonusLevelMaxGemRewardFormula", "0"}}}});
@@ -100,7 +99,7 @@ TEST_F(ArenaTest, WavesBringNewKindsAndTreasureUpToTheirLimits) {
 }
 
 TEST_F(ArenaTest, AClaimWithoutCoinsAlsoLeadsHome) {
-    Boot({.level = kBonusLevel});
+    Boot({.level = test::levels::Bonus()});
     for (const int gems : {0, 5}) {
         Get<LevelLogic>()->ForceSetLevelBonus(true);
         Enter();
@@ -114,7 +113,7 @@ TEST_F(ArenaTest, AClaimWithoutCoinsAlsoLeadsHome) {
 }
 
 TEST_F(ArenaTest, LeavingTheGameDuringTheClaimLosesNothing) {
-    Boot({.level = kBonusLevel});
+    Boot({.level = test::levels::Bonus()});
     Enter();
     Arena().AddCoins(300);
     Arena().AddGems(9);
@@ -125,11 +124,11 @@ TEST_F(ArenaTest, LeavingTheGameDuringTheClaimLosesNothing) {
     Restart();
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(Gems(), 9);
-    EXPECT_EQ(LevelManager().CurrentLevelIndex(), kBonusLevel + 1);
+    EXPECT_EQ(LevelManager().CurrentLevelIndex(), test::levels::Bonus() + 1);
 }
 
 TEST_F(ArenaTest, TheGaugeAddsToTheTakings) {
-    Boot({.level = kBonusLevel});
+    Boot({.level = test::levels::Bonus()});
     Enter();
     Game().Wait(1);
     Arena().AddCoins(100);
@@ -141,7 +140,7 @@ TEST_F(ArenaTest, TheGaugeAddsToTheTakings) {
 }
 
 TEST_F(ArenaTest, ThePaidEntryTakesItsPriceOrOpensTheShop) {
-    Boot({.level = kBonusLevel, .gems = 19, .session = {.parameters = {{"StartBonusLevelHCCost", "20"}}}});
+    Boot({.level = test::levels::Bonus(), .gems = 19, .session = {.parameters = {{"StartBonusLevelHCCost", "20"}}}});
     const auto buy = [&] {
         Tap("Start");
         Game().Wait(1);
@@ -164,7 +163,7 @@ TEST_F(ArenaTest, ThePaidEntryTakesItsPriceOrOpensTheShop) {
 }
 
 TEST_F(ArenaTest, TheStartCircleAsksFirstAndTheArenaMayBeRefused) {
-    Boot({.level = kBonusLevel});
+    Boot({.level = test::levels::Bonus()});
     WalkTo(-2.4f, -2.5f);
     Await("the popup", [] { return IsShowing(StartBonusLevelPopup::kViewName); });
     EXPECT_EQ(State(), EGameState::LOBBY);
@@ -176,7 +175,7 @@ TEST_F(ArenaTest, TheStartCircleAsksFirstAndTheArenaMayBeRefused) {
 }
 
 TEST_F(ArenaTest, TheInterstitialsOnTheWayOutHoldNobodyUp) {
-    Boot({.level = kBonusLevel, .session = {.parameters = {{"EnableInterstitialOnBonusLevelExit", "true"}}}});
+    Boot({.level = test::levels::Bonus(), .session = {.parameters = {{"EnableInterstitialOnBonusLevelExit", "true"}}}});
     Relay::GameTest::Switches().isOppoChanel = true;
     Enter();
     Game().Wait(1);
