@@ -202,6 +202,9 @@ void Barricade::Engage(ZombieInfo& zombie) {
     // The dead leave the trigger without a word.
     std::erase_if(m_attackers, [](const Ref<ZombieInfo>& attacker) { return !ZombieInfo::IsAlive(attacker); });
     if (std::ranges::count(m_attackers, Ref(&zombie)) == 0) m_attackers.emplace_back(&zombie);
+    // It strikes the one that holds it, and that one lets it go. It may have been sent to another: a room bought during
+    // the level can come up in its way.
+    zombie.Barricade = this;
     zombie.ChangeState(ZombieInfo::EZombieState::ATTACK);
 }
 

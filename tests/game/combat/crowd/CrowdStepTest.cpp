@@ -9,6 +9,7 @@
 #include "game/combat/effects/BossVFX.h"
 #include "game/combat/player/PlayerMovement.h"
 #include "game/world/barricades/Barricade.h"
+#include "game/world/barricades/BarricadeManager.h"
 #include "game/world/hub/MasterPoolReference.h"
 #include "game/world/navigation/Waypoint.h"
 #include "support/ShippedLevels.h"
@@ -53,6 +54,24 @@ TEST_F(CrowdStepTest, AttackerStrikesAfterItsWindUpAndThenOncePerClip) {
         Await("a blow", [&] { return Entrance()->GetHealthPercent() < health; });
         EXPECT_NEAR(Time::Now() - start, expected, 0.06f);
     }
+}
+
+// As when a room is bought during a level and its barricades come up among the zombies that were sent elsewhere.
+TEST_F(CrowdStepTest, AttackerStrikesTheBarricadeThatHoldsItAndRunsWhenThatBreaks) {
+    BeginEmptyLevel({.prepare = [](GameSaveData& save) { save.SectionData["Z1-2"].Unlocked = true; },
+                     .session = {.parameters = {{"BarricadeHealthUpgradeValueFormula", "2"}}}});
+    const auto named = [](std::string_view name) {
+        const auto& all = Get<BarricadeManager>()->Barricades;
+        return *std::ranges::find(all, name, [](const Ref<Barricade>& b) { return b->Owner().Name(); });
+    };
+    const Ref<Barricade> sentTo = named("Hall north 2"), met = named("Kitchen north 2");
+    const Vec3 atMet = met->Position() + met->Owner().Forward() * 0.5f;
+    const Ref<ZombieInfo> zombie = &Crowd().SpawnZombie(EZombieType::NORMAL, atMet, kNoRotation, sentTo.Get());
+    Await("the attack", [&] { return zombie->ZombieState == ZombieState::ATTACK; });
+
+    Await("the breach", [&] { return met->IsDestroyed(); });
+    EXPECT_EQ(sentTo->GetHealthPercent(), 1);
+    EXPECT_EQ(zombie->ZombieState, ZombieState::RUN);
 }
 
 TEST_F(CrowdStepTest, ZombieShovedOutOfThePlayersRoomTargetsThePlayerAgainOnItsReturn) {
