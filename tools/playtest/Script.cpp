@@ -123,7 +123,8 @@ constexpr Command kCommands[] = {
      }},
     {"focus on|off", "brings the game to the foreground, or suspends it", Focus},
     {"restart", "quits and starts again on the same data", Restart},
-    {"shot FILE", "writes the screen as a PNG file", [](const Call& call) { call.session.Shot(call.Text()); }},
+    {"shot FILE", "writes the screen as a PNG file, into --shots or else the working folder",
+     [](const Call& call) { call.session.Shot(call.Text()); }},
     {"save", "prints the save slot as one JSON line", Save},
     {"state", "prints what there is to see as one JSON line", State},
 };
