@@ -62,7 +62,8 @@ TEST_F(CrowdStepTest, AttackerStrikesTheBarricadeThatHoldsItAndRunsWhenThatBreak
                      .session = {.parameters = {{"BarricadeHealthUpgradeValueFormula", "2"}}}});
     const auto named = [](std::string_view name) {
         const auto& all = Get<BarricadeManager>()->Barricades;
-        return *std::ranges::find(all, name, [](const Ref<Barricade>& b) { return b->Owner().Name(); });
+        const auto found = std::ranges::find(all, name, [](const Ref<Barricade>& b) { return b->Owner().Name(); });
+        return found == all.end() ? Ref<Barricade>() : *found;  // an empty one throws when used
     };
     const Ref<Barricade> sentTo = named("Hall north 2"), met = named("Kitchen north 2");
     const Vec3 atMet = met->Position() + met->Owner().Forward() * 0.5f;
