@@ -129,10 +129,13 @@ TEST_F(Durability, RealClicksStartALevelInTheRealGameAndTheNextStartKnowsIt) {
         const fs::path copy = m_folder / "copy";
         fs::create_directory(copy);
         fs::copy(m_folder / "saves", copy / "saves");
+        // The clicks go on, twice a second, for as long as the game may run: slow to start, it may still be on the
+        // title when the window shows.
         Process game(
             display.On({"timeout", "200", Process::Built("stockade"), "--data-dir", copy, "--size", "180x320"}));
         Process mouse(display.AtWindow({"windowsize", "--sync", "%1", "270", "480", "mousemove", "--window", "%1", x, y,
-                                        "click", "--repeat", "100", "--delay", "500", "1"}));
+                                        "click", "--repeat", "400", "--delay", "500", "1"},
+                                       200));
         std::string line;
         do {
             line = game.ReadLine();

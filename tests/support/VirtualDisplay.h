@@ -26,9 +26,11 @@ public:
     }
 
     /// The command that waits for the game's window and then runs a chain of xdotool commands, in which it is "%1".
-    std::vector<std::string> AtWindow(std::vector<std::string> actions) const {
-        actions.insert(actions.begin(),
-                       {"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Stockade$"});
+    /// It gives up after `seconds` in all: a game built with the sanitizers, on a busy machine, can take a minute to
+    /// show its window.
+    std::vector<std::string> AtWindow(std::vector<std::string> actions, int seconds = 60) const {
+        actions.insert(actions.begin(), {"timeout", std::to_string(seconds), "xdotool", "search", "--sync",
+                                         "--onlyvisible", "--name", "^Stockade$"});
         return On(std::move(actions));
     }
 
