@@ -81,6 +81,25 @@ TEST_F(UIAnimationTest, ALoopCarriesItsRemainderAndMayFinishItsPass) {
     EXPECT_EQ(Scale(), 1);
 }
 
+TEST_F(UIAnimationTest, AFrameLongerThanAnAnimationStillStartsAndEndsIt) {
+    // Seconds of ordinary frames before one frame of three seconds, as after a stay in the background.
+    for (const float before : {0.2f, 0.8f}) {
+        SCOPED_TRACE(before);
+        UIAnimationSequence sequence = Sequence("[" + Growth(0, 1, "Delay: 0.5, SetValuesImmediately: false,") + "]");
+        std::vector<std::string> events;
+        sequence.Animations[0].OnStartEvent.Add(this, [&] { events.push_back("start"); });
+        sequence.Animations[0].OnEndEvent.Add(this, [&] { events.push_back("end"); });
+        manager.PlayAnimationSequence(
+            sequence, 0, 0, [&] { events.push_back("finished"); }, kWhileRunning);
+        Wait(before);
+        Runtime().Frame(3);
+        Frames();
+        EXPECT_THAT(events, testing::ElementsAre("start", "end", "finished"));
+        EXPECT_EQ(Scale(), 1);
+        sequence.RestoreState();
+    }
+}
+
 TEST_F(UIAnimationTest, HandlersEndRelativeToTheOriginalAndAVanishedSequenceIsForgotten) {
     UIAnimationSequence sequence = Sequence(R"([
         {AnimationHandler: {type: UIAnimationScaleHandler}},

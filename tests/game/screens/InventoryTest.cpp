@@ -70,6 +70,34 @@ TEST_F(InventoryTest, AWeaponIsUnlockedUpgradedToTheTopAndMadeGolden) {
     EXPECT_EQ(reveal.GetComponentsInChildren<GoldAnimationWeaponParameter>(Search::IncludeInactive).size(), 1u);
 }
 
+TEST_F(InventoryTest, TheGoldenRevealEndsWhateverMomentThePlayerSpendsInTheBackground) {
+    // The reveal flashes from 2.45 s to 2.7 s; a stay that spans the flash comes back in a single frame.
+    const struct {
+        WeaponType weapon;
+        double away, back;  // seconds after the purchase
+    } stays[] = {{RIFLE, 0.2, 5}, {SHOTGUN, 1, 3.5}, {UZI, 2.3, 2.9}, {DESERT_EAGLE, 2.55, 3.5}};
+    Boot({.level = 3, .gems = 5000});
+    for (const auto& stay : stays) {
+        Weapons().DiscoverWeapon(stay.weapon);
+        Saved(stay.weapon).Unlocked = true;
+    }
+    Press("OpenInventory");
+    for (const auto& stay : stays) {
+        SCOPED_TRACE(EnumName(stay.weapon));
+        Press(fmt::format("Weapon_{}", EnumName(stay.weapon)));
+        Tap("MakeGolden");
+        Game().Wait(stay.away);
+        Game().SetFocus(false);
+        Game().Wait(stay.back - stay.away);
+        Game().SetFocus(true);
+        ASSERT_TRUE(Game().WaitUntil([] { return CanTap("Claim"); }, 2)) << "the claim never came";
+        Tap("Claim");
+        Await(
+            "the inventory", [&] { return IsShowing("Inventory"); }, 2);
+        EXPECT_TRUE(Saved(stay.weapon).IsGolden);
+    }
+}
+
 TEST_F(InventoryTest, TooFewCoinsOrGemsBuyNothing) {
     Open(1, 1);
     const std::pair<const char*, const char*> offers[] = {

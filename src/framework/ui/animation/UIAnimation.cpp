@@ -53,9 +53,9 @@ void UIAnimation::Step(float normalizedTime) {
     if (LastNormalizedTime < 0) {
         OnStartEvent();
         if (!m_isInitialized) Initialize();
-    } else if (normalizedTime >= 1) {
-        OnEndEvent();
     }
+    // A long frame, such as the first after a stay in the background, may start and end an animation at once.
+    if (normalizedTime >= 1 && LastNormalizedTime < 1) OnEndEvent();
     if (!IsBeingOverridenByAnotherAnimation) AnimationHandler->UpdateAnimation(*this, normalizedTime);
     LastNormalizedTime = normalizedTime >= 1 ? kEnded : normalizedTime;
 }
