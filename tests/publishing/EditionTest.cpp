@@ -74,19 +74,28 @@ TEST(RemoteValues, ComeFromTheDataFolder) {
 
 TEST(ResetGameData, RemovesAllThatTheGameKeepsAndNothingElse) {
     test::AppRun run;
-    // The data folder is whatever the player names, so it may hold their own files.
+    const auto namesIn = [](const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+    // The data folder is whatever the player names, so it may hold their own files, even in the game's folders.
     ReplaceFile(run.DataFolder() / "notes.txt", "mine");
     ReplaceFile(run.DataFolder() / "photos/cat.png", "mine");
+    ReplaceFile(run.DataFolder() / "saves/best.save.txt", "mine");
     Preferences::SetInt("kept", 1);
     SetAside("odd", "?");
-    ReplaceFile(run.DataFolder() / "preferences.json.new", "{");  // the draft of a write that was cut short
+    // The drafts of writes that were cut short.
+    ReplaceFile(run.DataFolder() / "preferences.json.new", "{");
+    ReplaceFile(run.DataFolder() / "saves/default.save.new", "{");
+    ReplaceFile(run.DataFolder() / "unreadable/odd.2.new", "?");
+    EXPECT_THAT(namesIn(run.DataFolder() / "saves"), Contains("CurrentSlot.save"));
     GameTest::ResetGameData();
     run.Restart([&] {
-        std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(run.DataFolder())) {
-            left.push_back(entry.path().filename().string());
-        }
-        EXPECT_THAT(left, UnorderedElementsAre("notes.txt", "photos"));
+        EXPECT_THAT(namesIn(run.DataFolder()), UnorderedElementsAre("notes.txt", "photos", "saves"));
+        EXPECT_THAT(namesIn(run.DataFolder() / "saves"), ElementsAre("best.save.txt"));
         EXPECT_EQ(ReadFile(run.DataFolder() / "photos/cat.png"), "mine");
     });
 }

@@ -67,6 +67,39 @@ void FlushFolder(const fs::path& folder) {
     if (descriptor.IsOpen()) fsync(descriptor.Get());
 }
 
+/// Whether the game may have written a file of this name into that folder of its own: a slot in the saves, a value
+/// set aside among the unreadable, or the draft of either. The game names them only by escaped keys.
+bool IsWrittenByTheGame(std::string_view folder, std::string_view name) {
+    if (name.ends_with(kDraftSuffix)) name.remove_suffix(kDraftSuffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view key = name.substr(0, dot), ending = name.substr(dot);
+    if (EscapeFileName(UnescapeFileName(key)) != key) return false;
+    if (folder == kSavesFolderName) return ending == kSaveFileExtension;
+    return ending.size() > 1 && ending.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+/// Removes a file or a link, and nothing when there is none.
+void RemoveEntry(const fs::path& path) {
+    DiskStep("remove", path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT; });
+}
+
+/// Removes what the game wrote into one of its folders, then the folder if that left it empty.
+void RemoveGameFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(folder, error).type();
+    if (type == fs::file_type::not_found) return;
+    if (type != fs::file_type::directory) return RemoveEntry(folder);  // a link goes, not what it points to
+    const fs::directory_iterator entries(folder, error);
+    if (error) throw StorageError(fmt::format("can't list {}: {}", folder.string(), error.message()));
+    const std::string folderName = folder.filename().string();
+    for (const fs::directory_entry& entry : entries) {
+        const bool isFolder = entry.symlink_status(error).type() == fs::file_type::directory;
+        if (!isFolder && IsWrittenByTheGame(folderName, entry.path().filename().string())) RemoveEntry(entry.path());
+    }
+    DiskStep("remove", folder, [&] { return rmdir(folder.c_str()) == 0 || errno == ENOTEMPTY || errno == EEXIST; });
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -114,13 +147,10 @@ fs::path SetAside(std::string_view name, std::string_view bytes) {
 
 void RemoveStoredData() {
     const fs::path& folder = Device::Current().DataFolder();
-    for (const std::string_view name : kStoredDataNames) {
-        for (const fs::path& path : {folder / name, folder / (std::string(name) + std::string(kDraftSuffix))}) {
-            std::error_code error;
-            fs::remove_all(path, error);  // a link goes, not what it points to
-            if (error) throw StorageError(fmt::format("can't remove {}: {}", path.string(), error.message()));
-        }
-    }
+    RemoveEntry(folder / kPreferencesFileName);
+    RemoveEntry(folder / (std::string(kPreferencesFileName) + std::string(kDraftSuffix)));
+    RemoveGameFolder(folder / kSavesFolderName);
+    RemoveGameFolder(folder / kUnreadableFolderName);
 }
 
 std::string EscapeFileName(std::string_view text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +13,8 @@ namespace engine {
 inline constexpr std::string_view kPreferencesFileName = "preferences.json";
 inline constexpr std::string_view kSavesFolderName = "saves";
 inline constexpr std::string_view kUnreadableFolderName = "unreadable";
-inline constexpr std::array kStoredDataNames = {kPreferencesFileName, kSavesFolderName, kUnreadableFolderName};
+/// A save slot in the saves folder is its escaped key with this ending.
+inline constexpr std::string_view kSaveFileExtension = ".save";
 
 /// Stored data could not be read or written. The message says which and why.
 class StorageError : public std::runtime_error {
@@ -36,8 +36,9 @@ void RemoveFile(const std::filesystem::path& path);
 /// and returns the file. The same bytes are kept once. Throws StorageError when they can't be kept.
 std::filesystem::path SetAside(std::string_view name, std::string_view bytes);
 
-/// Removes from the data folder all that the game keeps there, with any draft that a write left, and nothing else.
-/// Throws StorageError when something stays.
+/// Removes from the data folder all that the game keeps there, with any draft that a write left, and nothing else: the
+/// preferences, the slot files and the files set aside, and each of the game's folders once nothing else is left in it.
+/// A link is removed, never followed. Throws StorageError when something of the game's stays.
 void RemoveStoredData();
 
 /// Turns any text into the name of a file that can't leave its folder, and back.

@@ -21,7 +21,7 @@ public:
         }
         std::vector<std::string> keys;
         for (const fs::path& file : files) {
-            if (file.extension() == kExtension) keys.push_back(UnescapeFileName(file.stem().string()));
+            if (file.extension() == kSaveFileExtension) keys.push_back(UnescapeFileName(file.stem().string()));
         }
         return keys;
     }
@@ -30,9 +30,9 @@ public:
     void Remove(const std::string& key) override { RemoveFile(PathOf(key)); }
 
 private:
-    static constexpr const char* kExtension = ".save";
-
-    fs::path PathOf(const std::string& key) const { return m_folder / (EscapeFileName(key) + kExtension); }
+    fs::path PathOf(const std::string& key) const {
+        return m_folder / (EscapeFileName(key) + std::string(kSaveFileExtension));
+    }
 
     fs::path m_folder = Device::Current().DataFolder() / kSavesFolderName;
 };
