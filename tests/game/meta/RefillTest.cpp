@@ -42,13 +42,19 @@ TEST_F(RefillTest, OnlyTheActiveCounterIsCappedAndRefills) {
     EXPECT_FALSE(Counter("Energy").IsActive());
 }
 
-TEST_F(RefillTest, ATouchOnTheCounterOfUnlimitedLivesOpensNothing) {
-    BootMeta();
-    engine::Object& counter = Counter("Lives");
-    ASSERT_TRUE(counter.IsActive());
-    Game().TapAt(engine::RectTransform::Of(counter).ScreenRect().Center() / engine::Screen::Size());
-    Game().Wait(1);
-    EXPECT_FALSE(IsShowing("LifePopupScreen"));
+TEST_F(RefillTest, ATouchOnTheCounterOfUnlimitedLivesOrEnergyOpensNothing) {
+    const struct {
+        const char *lives, *counter, *popup;
+    } cases[] = {{"true", "Lives", "LifePopupScreen"}, {"false", "Energy", "EnergyPopupScreen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        BootMeta({.session = {.parameters = {{"EnableLifeSystem", c.lives}}}});
+        engine::Object& counter = Counter(c.counter);
+        ASSERT_TRUE(counter.IsActive());
+        Game().TapAt(engine::RectTransform::Of(counter).ScreenRect().Center() / engine::Screen::Size());
+        Game().Wait(1);
+        EXPECT_FALSE(IsShowing(c.popup));
+    }
 }
 
 TEST_F(RefillTest, TheTimeAwayIsCaughtUp) {

@@ -31,7 +31,7 @@ TEST_F(LobbyWidgetsTest, TheInventoryComesWithTheSecondWeaponAndTheShopWithTheFi
     EXPECT_TRUE(IsShowing("OpenShopButtonIAP"));
 }
 
-TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryBackOnlyFromTheSecondOrdinaryWeapon) {
+TEST_F(LobbyWidgetsTest, ALostLevelBringsTheShopBackAndTheInventoryOnlyFromTheSecondOrdinaryWeapon) {
     using enum VeskLib::EGameState;
     Boot({.level = 3});
     const auto loseALevel = [&] {
@@ -45,6 +45,8 @@ TEST_F(LobbyWidgetsTest, ALostLevelBringsTheInventoryBackOnlyFromTheSecondOrdina
     };
     ASSERT_TRUE(SaveData().AllWeaponData.at(WeaponType::LASERGUN).Discovered);  // premium, found from the start
     EXPECT_FALSE(loseALevel());
+    ASSERT_EQ(LevelManager().CurrentLevelIndex(), 3);
+    EXPECT_TRUE(IsShowing("OpenShopButtonIAP"));  // even before the level that first brings it
     Get<WeaponManager>()->DiscoverWeapon(WeaponType::SHOTGUN);
     EXPECT_TRUE(loseALevel());
 }

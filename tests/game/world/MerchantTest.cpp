@@ -58,6 +58,7 @@ TEST_F(MerchantTest, AnUpgradeCostsCoinsOrOneVideoALobbyAndStopsAtTheCap) {
         return upgrades.GetUpgradeLevel(EUpgradeType::DAMAGE);
     };
     StepOn(-7.5f, -9);
+    EXPECT_FALSE(IsShowing("LobbyBottomControls"));
     EXPECT_FALSE(playtest::CanTap("Start"));
     EXPECT_EQ(tapDamage(), 1);
     EXPECT_EQ(tapDamage(), 1);
@@ -69,6 +70,7 @@ TEST_F(MerchantTest, AnUpgradeCostsCoinsOrOneVideoALobbyAndStopsAtTheCap) {
     EXPECT_EQ(Coins(), left);
 
     StepOn(0, 0);
+    EXPECT_TRUE(IsShowing("LobbyBottomControls"));
     EXPECT_TRUE(playtest::CanTap("Start"));
 }
 
