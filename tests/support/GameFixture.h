@@ -37,6 +37,7 @@ protected:
     /// Returns in the lobby, once the player is free to act.
     void Boot(const GameSetup& setup = {}) {
         engine::Log::SetPrintThreshold(engine::Severity::Warning);
+        if (m_session) EndSession();  // a test that boots again answers for the errors of the earlier game too
         m_session.emplace(setup.session);
         WriteProgress(setup);
         AwaitLobby(setup.awaitsIntro);
@@ -80,12 +81,14 @@ protected:
     }
 
     void TearDown() override {
-        if (!m_session) return;
-        m_session->Quit();
-        EXPECT_THAT(m_session->TakeErrors(), testing::IsEmpty());
+        if (m_session) EndSession();
     }
 
 private:
+    void EndSession() {
+        m_session->Quit();
+        EXPECT_THAT(m_session->TakeErrors(), testing::IsEmpty());
+    }
     static void WriteProgress(const GameSetup& setup) {
         using namespace Shortcuts;
         using namespace FTUETag;
