@@ -85,6 +85,7 @@ TEST(ResetGameData, RemovesAllThatTheGameKeepsAndNothingElse) {
     ReplaceFile(run.DataFolder() / "notes.txt", "mine");
     ReplaceFile(run.DataFolder() / "photos/cat.png", "mine");
     ReplaceFile(run.DataFolder() / "saves/best.save.txt", "mine");
+    std::filesystem::create_symlink("../photos/cat.png", run.DataFolder() / "saves/linked.save");
     Preferences::SetInt("kept", 1);
     SetAside("odd", "?");
     // The drafts of writes that were cut short.
@@ -97,7 +98,11 @@ TEST(ResetGameData, RemovesAllThatTheGameKeepsAndNothingElse) {
         EXPECT_THAT(namesIn(run.DataFolder()), UnorderedElementsAre("notes.txt", "photos", "saves"));
         EXPECT_THAT(namesIn(run.DataFolder() / "saves"), ElementsAre("best.save.txt"));
         EXPECT_EQ(ReadFile(run.DataFolder() / "photos/cat.png"), "mine");
+        // Where the game would make a folder, a file is not the game's.
+        ReplaceFile(run.DataFolder() / "unreadable", "mine");
     });
+    GameTest::ResetGameData();
+    run.Restart([&] { EXPECT_EQ(ReadFile(run.DataFolder() / "unreadable"), "mine"); });
 }
 
 TEST(Gifts, VipIsEarnedByThreeVideosAndLapsesOnlyWhenItsRecordIsRead) {

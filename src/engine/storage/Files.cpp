@@ -89,7 +89,8 @@ void RemoveGameFolder(const fs::path& folder) {
     std::error_code error;
     const fs::file_type type = fs::symlink_status(folder, error).type();
     if (type == fs::file_type::not_found) return;
-    if (type != fs::file_type::directory) return RemoveEntry(folder);  // a link goes, not what it points to
+    if (type == fs::file_type::symlink) return RemoveEntry(folder);  // a link goes, not what it points to
+    if (type != fs::file_type::directory) return;  // the game makes only a folder here, so this is not its own
     const fs::directory_iterator entries(folder, error);
     if (error) throw StorageError(fmt::format("can't list {}: {}", folder.string(), error.message()));
     const std::string folderName = folder.filename().string();
