@@ -73,6 +73,26 @@ TEST_F(LateWorldsTest, TheBotFindsTheNarrowWayOutOfTheCornerBehindAGuardButNoneT
     EXPECT_THROW(hands.GoTo(playtest::OnGround(circle)), playtest::Interruption);
 }
 
+// The campfire, its two logs and the pumpkins fence off a strip along the fireside's back wall. The gaps between the
+// fire and the logs are just the player's width; the way out runs along the wall and past the far log, where the
+// half-metre cells find no room, some five metres from the pumpkins.
+TEST_F(LateWorldsTest, TheBotFindsTheLongWayOutOfTheStripBehindTheCampfire) {
+    Boot({.level = test::levels::FirstOfWorld(1),
+          .prepare =
+              [](GameSaveData& save) {
+                  for (const char* id : {"Z2b-2", "Z2b-3", "Z2b-5"}) save.SectionData[id].Unlocked = true;
+              },
+          .session = {.parameters = {{"UseBase2Alternative", "true"}}}});
+    const Object& fireside = Section::Find("Z2b-5")->Owner();
+    const Vec3 pumpkins = fireside.FindDescendant("pumpkins")->Position();
+    playtest::Hands hands(Game());
+
+    Player().Teleport(pumpkins + Vec3(-1.1f, 0, -0.4f));  // between the pumpkins and the near log
+    Game().Wait(0.5);
+    EXPECT_NO_THROW(hands.GoTo(playtest::OnGround(fireside.Position())));
+    EXPECT_LT(Distance(Player().Position(), fireside.Position()), 0.3f);
+}
+
 TEST_F(LateWorldsTest, ThreeHundredZombiesFindRoomInTheFortress) {
     Boot({.level = test::levels::FirstOfWorld("worlds/fortress")});
     BuildRooms();

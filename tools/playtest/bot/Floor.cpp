@@ -26,6 +26,7 @@ constexpr float kClearance = 0.5f;  // a little more than the player's radius
 constexpr float kFineCellSize = 0.1f;
 constexpr float kFineMargin = 0.01f;  // round the player
 constexpr float kSqueezeReach = 3;    // metres each way from the player
+constexpr float kRoomReach = 9;       // about a room's width, for a strip that runs along a whole wall
 constexpr float kKneeHeight = 0.7f;
 constexpr LayerMask kStopsPlayer = LayerMask::Of(0, 12, 13, 20);  // Default, Obstacle, Barricade, PlayerObstacle
 
@@ -166,7 +167,15 @@ std::vector<Vec2> Floor::WayTo(Cell goal, const Field& field) const {
 }
 
 std::vector<Vec2> Floor::SqueezeTo(Vec2 place, const std::function<bool(Cell)>& isWanted) const {
-    const Floor closeUp(kFineCellSize, PlayerRadius() + kFineMargin, {place - kSqueezeReach, place + kSqueezeReach});
+    // The nearer survey is the cheaper, and finds the way out of most corners.
+    for (const float reach : {kSqueezeReach, kRoomReach}) {
+        if (std::vector<Vec2> way = SqueezeWithin(reach, place, isWanted); !way.empty()) return way;
+    }
+    return {};
+}
+
+std::vector<Vec2> Floor::SqueezeWithin(float reach, Vec2 place, const std::function<bool(Cell)>& isWanted) const {
+    const Floor closeUp(kFineCellSize, PlayerRadius() + kFineMargin, {place - reach, place + reach});
     const Field ways = closeUp.Spread({{closeUp.NearestCell(place)}});
     std::optional<Cell> best;
     for (Cell fine = 0; fine < closeUp.CellCount(); ++fine) {

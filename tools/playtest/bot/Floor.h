@@ -39,7 +39,7 @@ public:
     std::vector<engine::Vec2> WayTo(Cell goal, const Field& field) const;
     /// The cells leave a margin round the player and are half a metre apart, so they miss gaps that the player fits
     /// through. This is a way through those, from `place` to the nearest cell that `isWanted` accepts, which comes
-    /// last. Empty when there is none within a few metres.
+    /// last. Empty when there is none within a few metres, nor within a room's width.
     std::vector<engine::Vec2> SqueezeTo(engine::Vec2 place, const std::function<bool(Cell)>& isWanted) const;
 
 private:
@@ -48,6 +48,9 @@ private:
     };
     Floor(float cellSize, float clearance, Window window);
 
+    /// Surveys a square reaching so many metres each way from `place`.
+    std::vector<engine::Vec2> SqueezeWithin(float reach, engine::Vec2 place,
+                                            const std::function<bool(Cell)>& isWanted) const;
     Cell CellAt(engine::Vec2 place) const;
     bool IsStraight(Cell from, Cell to, const Field& field) const;
 
