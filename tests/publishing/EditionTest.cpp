@@ -86,6 +86,7 @@ TEST(ResetGameData, RemovesAllThatTheGameKeepsAndNothingElse) {
     ReplaceFile(run.DataFolder() / "photos/cat.png", "mine");
     ReplaceFile(run.DataFolder() / "saves/best.save.txt", "mine");
     std::filesystem::create_symlink("../photos/cat.png", run.DataFolder() / "saves/linked.save");
+    std::filesystem::create_symlink("../nowhere", run.DataFolder() / "saves/dangling.save");
     Preferences::SetInt("kept", 1);
     SetAside("odd", "?");
     // The drafts of writes that were cut short.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -79,24 +80,19 @@ bool IsWrittenByTheGame(std::string_view folder, std::string_view name) {
     return ending.size() > 1 && ending.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
 
-/// Removes a file or a link, and nothing when there is none.
-void RemoveEntry(const fs::path& path) {
-    DiskStep("remove", path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT; });
-}
-
 /// Removes what the game wrote into one of its folders, then the folder if that left it empty.
 void RemoveGameFolder(const fs::path& folder) {
     std::error_code error;
     const fs::file_type type = fs::symlink_status(folder, error).type();
     if (type == fs::file_type::not_found) return;
-    if (type == fs::file_type::symlink) return RemoveEntry(folder);  // a link goes, not what it points to
+    if (type == fs::file_type::symlink) return RemoveFile(folder);  // a link goes, not what it points to
     if (type != fs::file_type::directory) return;  // the game makes only a folder here, so this is not its own
     const fs::directory_iterator entries(folder, error);
     if (error) throw StorageError(fmt::format("can't list {}: {}", folder.string(), error.message()));
     const std::string folderName = folder.filename().string();
     for (const fs::directory_entry& entry : entries) {
         const bool isFolder = entry.symlink_status(error).type() == fs::file_type::directory;
-        if (!isFolder && IsWrittenByTheGame(folderName, entry.path().filename().string())) RemoveEntry(entry.path());
+        if (!isFolder && IsWrittenByTheGame(folderName, entry.path().filename().string())) RemoveFile(entry.path());
     }
     DiskStep("remove", folder, [&] { return rmdir(folder.c_str()) == 0 || errno == ENOTEMPTY || errno == EEXIST; });
 }
@@ -131,7 +127,8 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 void RemoveFile(const fs::path& path) {
-    if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return;
+    struct stat entry {};
+    if (lstat(path.c_str(), &entry) != 0 && errno == ENOENT) return;  // a link is there even when its target isn't
     DiskStep("remove", path, [&] { return unlink(path.c_str()) == 0; });
     FlushFolder(path.parent_path());
 }
@@ -148,8 +145,8 @@ fs::path SetAside(std::string_view name, std::string_view bytes) {
 
 void RemoveStoredData() {
     const fs::path& folder = Device::Current().DataFolder();
-    RemoveEntry(folder / kPreferencesFileName);
-    RemoveEntry(folder / (std::string(kPreferencesFileName) + std::string(kDraftSuffix)));
+    RemoveFile(folder / kPreferencesFileName);
+    RemoveFile(folder / (std::string(kPreferencesFileName) + std::string(kDraftSuffix)));
     RemoveGameFolder(folder / kSavesFolderName);
     RemoveGameFolder(folder / kUnreadableFolderName);
 }

@@ -29,7 +29,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// fails (StorageError) or the process dies, `path` holds either all of its old bytes or all of the new.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Removes a file if it is there. Throws StorageError when it stays.
+/// Removes a file or a link, not what it points to, if it is there. Throws StorageError when it stays.
 void RemoveFile(const std::filesystem::path& path);
 
 /// Keeps bytes that made no sense in the data folder's "unreadable" folder, under a name that begins with `name`,
