@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <deque>
 
 #include "engine/base/Build.h"
 #include "engine/platform/Screen.h"
@@ -19,6 +20,7 @@ using test::Process;
 
 constexpr int kLevel = 1;
 constexpr float kCoins = 77;
+constexpr std::size_t kLinesToShow = 20;  // of the real game's output, when it fails
 
 /// A player with some progress, and a backup of it, in a data folder that outlasts its sessions.
 class Durability : public GameFixture {
@@ -123,23 +125,36 @@ TEST_F(Durability, RealClicksStartALevelInTheRealGameAndTheNextStartKnowsIt) {
     const std::string x = std::to_string(engine::RoundToInt(start.x * 270));
     const std::string y = std::to_string(engine::RoundToInt((1 - start.y) * 480));
 
-    // The running session locks its folder, so the real game plays on a copy.
+    // The running session locks its folder, so the real game plays on a copy. Its graphics start as slowly as on a
+    // busy machine, so that the window is resized the moment it shows.
     Game().Restart([&] {
         const test::VirtualDisplay display;
         const fs::path copy = m_folder / "copy";
         fs::create_directory(copy);
         fs::copy(m_folder / "saves", copy / "saves");
+        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+        const std::string slowStart[] = {
+            "LD_PRELOAD=" + Process::Built("slow_gl_start.so"),
+            fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizerOptions ? sanitizerOptions : ""),
+        };
         // The clicks go on, twice a second, for as long as the game may run: slow to start, it may still be on the
         // title when the window shows.
-        Process game(
-            display.On({"timeout", "200", Process::Built("stockade"), "--data-dir", copy, "--size", "180x320"}));
+        Process game(display.On({"timeout", "200", "env", slowStart[0], slowStart[1], Process::Built("stockade"),
+                                 "--data-dir", copy, "--size", "180x320"}));
         Process mouse(display.AtWindow({"windowsize", "--sync", "%1", "270", "480", "mousemove", "--window", "%1", x, y,
                                         "click", "--repeat", "400", "--delay", "500", "1"},
                                        200));
+        std::deque<std::string> lastLines;
+        std::string sizeInLobby = "unknown, for the lobby never showed";
         std::string line;
-        do {
-            line = game.ReadLine();
-        } while (!line.empty() && line.find("Levels:Started") == std::string::npos);
+        while (!(line = game.ReadLine()).empty() && line.find("Levels:Started") == std::string::npos) {
+            if (line.find("event app_home_show") != std::string::npos) sizeInLobby = display.WindowSize();
+            lastLines.push_back(line);
+            if (lastLines.size() > kLinesToShow) lastLines.pop_front();
+        }
+        EXPECT_FALSE(line.empty()) << "No click started a level. The window in the lobby was " << sizeInLobby
+                                   << ", and the game's last lines were:\n"
+                                   << fmt::format("{}", fmt::join(lastLines, ""));
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Wait(), 0) << game.Output();
         fs::copy(copy / "saves", m_folder / "saves",

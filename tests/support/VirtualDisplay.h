@@ -34,6 +34,17 @@ public:
         return On(std::move(actions));
     }
 
+    /// The size of the game's window, "270x480" or the like, or else what xdotool answered.
+    std::string WindowSize() const {
+        Process query(On({"xdotool", "search", "--onlyvisible", "--name", "^Stockade$", "getwindowgeometry", "%1"}));
+        query.Wait();
+        const std::string& answer = query.Output();
+        const std::string label = "Geometry: ";
+        const std::size_t at = answer.find(label);
+        if (at == std::string::npos) return answer.empty() ? "not found" : answer;
+        return answer.substr(at + label.size(), answer.find('\n', at) - at - label.size());
+    }
+
 private:
     Process m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}};
     std::string m_name;

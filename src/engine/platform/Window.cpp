@@ -68,8 +68,10 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offscreen) {
     StartVideo(offscreen);
     if (size.x <= 0 || size.y <= 0) size = SizeThatFitsDesktop();
     AskForOpenGlEs3();
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until it is whole: setting its limits sends it its first size again, which would undo a resize made as
+    // it appears, by the player or the window manager.
+    constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, kFlags);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
         const std::string reason = SDL_GetError();
@@ -78,6 +80,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offscreen) {
     }
     m_gpu.emplace();
     if (!offscreen) SDL_SetWindowMinimumSize(m_window, kSmallestSize.x, kSmallestSize.y);
+    SDL_ShowWindow(m_window);
 }
 
 Window::~Window() {
