@@ -99,11 +99,18 @@ TEST(ResetGameData, RemovesAllThatTheGameKeepsAndNothingElse) {
         EXPECT_THAT(namesIn(run.DataFolder()), UnorderedElementsAre("notes.txt", "photos", "saves"));
         EXPECT_THAT(namesIn(run.DataFolder() / "saves"), ElementsAre("best.save.txt"));
         EXPECT_EQ(ReadFile(run.DataFolder() / "photos/cat.png"), "mine");
-        // Where the game would make a folder, a file is not the game's.
+        // Where the game would make a folder, a file is not the game's, and a link leads to what is not the game's.
         ReplaceFile(run.DataFolder() / "unreadable", "mine");
+        ReplaceFile(run.DataFolder() / "photos/saves/SaveSlot_mine.save", "mine");
+        std::filesystem::remove_all(run.DataFolder() / "saves");
+        std::filesystem::create_directory_symlink("photos/saves", run.DataFolder() / "saves");
     });
     GameTest::ResetGameData();
-    run.Restart([&] { EXPECT_EQ(ReadFile(run.DataFolder() / "unreadable"), "mine"); });
+    run.Restart([&] {
+        EXPECT_EQ(ReadFile(run.DataFolder() / "unreadable"), "mine");
+        EXPECT_FALSE(std::filesystem::is_symlink(run.DataFolder() / "saves"));
+        EXPECT_EQ(ReadFile(run.DataFolder() / "photos/saves/SaveSlot_mine.save"), "mine");
+    });
 }
 
 TEST(Gifts, VipIsEarnedByThreeVideosAndLapsesOnlyWhenItsRecordIsRead) {
