@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "game/combat/crowd/ZombieSpawner.h"
 #include "game/world/navigation/Room.h"
 #include "game/world/sections/Section.h"
+#include "game/world/sections/SectionUnlockerTrigger.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/Hands.h"
 #include "support/ShippedLevels.h"
 #include "support/YardFixture.h"
@@ -91,6 +95,38 @@ TEST_F(LateWorldsTest, TheBotFindsTheLongWayOutOfTheStripBehindTheCampfire) {
     Game().Wait(0.5);
     EXPECT_NO_THROW(hands.GoTo(playtest::OnGround(fireside.Position())));
     EXPECT_LT(Distance(Player().Position(), fireside.Position()), 0.3f);
+}
+
+// The garden's build circle stands in the workshop, and the margin that the bot keeps round it reaches over the
+// straight way to the kitchen's door. Going for the last zombie, wedged by the kitchen's table and stool, the bot may
+// clip that margin, and must walk on out of it rather than turn back.
+TEST_F(LateWorldsTest, TheBotWalksOnOutOfABuildCirclesMarginToTheLastZombie) {
+    Boot({.level = 2, .prepare = [](GameSaveData& save) {
+              for (const char* id : {"Z1-2", "Z1-3"}) save.SectionData[id].Unlocked = true;
+          }});
+    const Vec3 table = Section::Find("Z1-2")->Owner().FindDescendant("table")->Position();
+    const auto circles = Scenes::FindAll<SectionUnlockerTrigger>();
+    ASSERT_EQ(circles.size(), 1u);  // the garden's
+    const Vec3 circle = circles.front()->Owner().Position();
+    StartEmptyLevel();
+    Player().PreventShoot.RemoveToken(&Crowd());
+    // The zombie stands between the table and the stool, the player in the margin, beside the circle.
+    const Ref<ZombieInfo> zombie = SpawnStanding(table.x - 0.3f, table.z + 0.9f);
+    Player().Teleport(circle + Vec3(1.2f, 0, -0.8f));
+    Game().Wait(0.5);
+
+    playtest::Bot bot(Game());
+    const Vec3 there = zombie->Position();
+    const float start = Distance(Player().Position(), there);
+    float farthest = start;
+    for (const double end = Game().SimulatedSeconds() + 10;
+         ZombieInfo::IsAlive(zombie.Get()) && Game().SimulatedSeconds() < end;) {
+        farthest = std::max(farthest, Distance(Player().Position(), there));
+        bot.Step();
+    }
+    const Vec3 player = Player().Position();
+    EXPECT_FALSE(ZombieInfo::IsAlive(zombie.Get())) << "the player is at " << player.x << " " << player.z;
+    EXPECT_LT(farthest, start + 0.5f) << "the bot turned back from " << start << " m to " << farthest << " m away";
 }
 
 TEST_F(LateWorldsTest, ThreeHundredZombiesFindRoomInTheFortress) {

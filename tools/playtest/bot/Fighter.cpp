@@ -100,14 +100,16 @@ Vec2 Fighter::ChoosePlace() {
     const float comfort = std::min(kComfort, player.CurrentWeapon()->ShootRange * 0.75f);
     const bool isUnderfoot = IsHazard(here);
 
-    if (gap < comfort || (isUnderfoot && gap != Floor::kFar)) {
+    if (gap < comfort) {
         const Floor::Field ways = SafeWays(intruders);
         return HeadForBest(ways, [&](Cell cell) {
             const float walk = ways.distance[cell];
             return walk > kLongestRetreat ? -Floor::kFar : intruders.distance[cell] - walk * kZombiePace;
         });
     }
-    if (gap != Floor::kFar && player.CurrentInfo()) return PlayerPlace();
+    // No place chosen below is a hazard, so one underfoot is left on the way the bot goes anyway. Fleeing from it
+    // would turn the bot back whenever its way clips a hazard's margin, and it would come again at once.
+    if (gap != Floor::kFar && player.CurrentInfo() && !isUnderfoot) return PlayerPlace();
 
     const Floor::Field ways = SafeWays(intruders);
     if (gap != Floor::kFar) {

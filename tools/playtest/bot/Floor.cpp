@@ -137,7 +137,8 @@ Floor::Field Floor::Spread(const std::vector<Source>& sources, const Toll& toll)
     return field;
 }
 
-/// A short cut must cross only cells that the field reached on its way, so it pays no toll that the way avoids.
+/// A short cut must cross only cells that are no further along the field than `to`. So it never crosses a barred cell,
+/// though it may clip one that a toll only made dearer and that the way went round.
 bool Floor::IsStraight(Cell from, Cell to, const Field& field) const {
     const Vec2 start = PlaceOf(from), way = PlaceOf(to) - start;
     const int steps = static_cast<int>(Length(way) / m_cellSize * 3);
