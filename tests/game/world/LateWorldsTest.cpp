@@ -97,23 +97,36 @@ TEST_F(LateWorldsTest, TheBotFindsTheLongWayOutOfTheStripBehindTheCampfire) {
     EXPECT_LT(Distance(Player().Position(), fireside.Position()), 0.3f);
 }
 
-// The garden's build circle stands in the workshop, and the margin that the bot keeps round it reaches over the
-// straight way to the kitchen's door. Going for the last zombie, wedged by the kitchen's table and stool, the bot may
-// clip that margin, and must walk on out of it rather than turn back.
-TEST_F(LateWorldsTest, TheBotWalksOnOutOfABuildCirclesMarginToTheLastZombie) {
-    Boot({.level = 2, .prepare = [](GameSaveData& save) {
-              for (const char* id : {"Z1-2", "Z1-3"}) save.SectionData[id].Unlocked = true;
-          }});
+/// A level of the first world with the kitchen and the workshop built, so that the one build circle left, the
+/// garden's, stands in the workshop. The player stands in the margin that the bot keeps round it.
+class BuildCircleMarginTest : public LateWorldsTest {
+protected:
+    static constexpr float kMargin = 1.7f;  // metres round a build circle
+
+    void SetUp() override {
+        Boot({.level = 2, .prepare = [](GameSaveData& save) {
+                  for (const char* id : {"Z1-2", "Z1-3"}) save.SectionData[id].Unlocked = true;
+              }});
+        const auto circles = Scenes::FindAll<SectionUnlockerTrigger>();
+        ASSERT_EQ(circles.size(), 1u);
+        m_circle = circles.front()->Owner().Position();
+        StartEmptyLevel();
+    }
+    void PutPlayerInTheMargin() {
+        Player().Teleport(m_circle + Vec3(1.2f, 0, -0.8f));
+        Game().Wait(0.5);
+    }
+
+    Vec3 m_circle;
+};
+
+// The margin reaches over the straight way to the kitchen's door. Going for the last zombie, wedged by the kitchen's
+// table and stool, the bot may clip that margin, and must walk on out of it rather than turn back.
+TEST_F(BuildCircleMarginTest, TheBotWalksOnOutOfItToTheLastZombie) {
     const Vec3 table = Section::Find("Z1-2")->Owner().FindDescendant("table")->Position();
-    const auto circles = Scenes::FindAll<SectionUnlockerTrigger>();
-    ASSERT_EQ(circles.size(), 1u);  // the garden's
-    const Vec3 circle = circles.front()->Owner().Position();
-    StartEmptyLevel();
     Player().PreventShoot.RemoveToken(&Crowd());
-    // The zombie stands between the table and the stool, the player in the margin, beside the circle.
     const Ref<ZombieInfo> zombie = SpawnStanding(table.x - 0.3f, table.z + 0.9f);
-    Player().Teleport(circle + Vec3(1.2f, 0, -0.8f));
-    Game().Wait(0.5);
+    PutPlayerInTheMargin();
 
     playtest::Bot bot(Game());
     const Vec3 there = zombie->Position();
@@ -127,6 +140,20 @@ TEST_F(LateWorldsTest, TheBotWalksOnOutOfABuildCirclesMarginToTheLastZombie) {
     const Vec3 player = Player().Position();
     EXPECT_FALSE(ZombieInfo::IsAlive(zombie.Get())) << "the player is at " << player.x << " " << player.z;
     EXPECT_LT(farthest, start + 0.5f) << "the bot turned back from " << start << " m to " << farthest << " m away";
+}
+
+// A zombie in the workshop, in sight but not close, is no reason to stay in the margin to shoot it.
+TEST_F(BuildCircleMarginTest, TheBotLeavesItThoughAZombieIsInSight) {
+    SpawnStanding(m_circle.x + 6, m_circle.z + 3);  // it lives, for the player doesn't shoot
+    PutPlayerInTheMargin();
+    ASSERT_TRUE(Player().CurrentInfo());
+
+    playtest::Bot bot(Game());
+    for (const double end = Game().SimulatedSeconds() + 3;
+         Distance(Player().Position(), m_circle) < kMargin && Game().SimulatedSeconds() < end;) {
+        bot.Step();
+    }
+    EXPECT_GE(Distance(Player().Position(), m_circle), kMargin);
 }
 
 TEST_F(LateWorldsTest, ThreeHundredZombiesFindRoomInTheFortress) {
