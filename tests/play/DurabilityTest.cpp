@@ -126,7 +126,7 @@ TEST_F(Durability, RealClicksStartALevelInTheRealGameAndTheNextStartKnowsIt) {
     const std::string y = std::to_string(engine::RoundToInt((1 - start.y) * 480));
 
     // The running session locks its folder, so the real game plays on a copy. Its graphics start as slowly as on a
-    // busy machine, so that the window is resized the moment it shows.
+    // busy machine, so that a window shown before it was whole would be resized in the gap, and the resize undone.
     Game().Restart([&] {
         const test::VirtualDisplay display;
         const fs::path copy = m_folder / "copy";
