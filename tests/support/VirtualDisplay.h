@@ -30,13 +30,13 @@ public:
     /// show its window.
     std::vector<std::string> AtWindow(std::vector<std::string> actions, int seconds = 60) const {
         actions.insert(actions.begin(), {"timeout", std::to_string(seconds), "xdotool", "search", "--sync",
-                                         "--onlyvisible", "--name", "^Stockade$"});
+                                         "--onlyvisible", "--name", kWindowName});
         return On(std::move(actions));
     }
 
     /// The size of the game's window, "270x480" or the like, or else what xdotool answered.
     std::string WindowSize() const {
-        Process query(On({"xdotool", "search", "--onlyvisible", "--name", "^Stockade$", "getwindowgeometry", "%1"}));
+        Process query(On({"xdotool", "search", "--onlyvisible", "--name", kWindowName, "getwindowgeometry", "%1"}));
         query.Wait();
         const std::string& answer = query.Output();
         const std::string label = "Geometry: ";
@@ -46,6 +46,8 @@ public:
     }
 
 private:
+    static constexpr const char* kWindowName = "^Stockade$";  // a pattern that only the game's own title matches
+
     Process m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}};
     std::string m_name;
 };
